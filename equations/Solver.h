@@ -1,0 +1,86 @@
+// The damped secant solver: the one root finder of the equation library.
+#pragma once
+
+#include <cmath>
+
+namespace Globals::detail {
+
+enum class SolveEnd {
+    Converged,  // the step fell below 1e-12 of the point, or the residual is exactly 0
+    Diverged,   // a step grew beyond 1e300
+    Exhausted,  // 101 passes without convergence
+};
+
+struct SolveRun {
+    double point = 0.0;     // the point where the run succeeded; 0.0 when it did not
+    double residual = 0.0;  // the residual at the last evaluated point
+    bool converged = false;
+    SolveEnd end = SolveEnd::Exhausted;
+    int evaluations = 0;
+};
+
+// Where a point below the lower bound is pulled back to the midpoint between the previous
+// point and 0: at cur <= 0 for most users, at cur < 0 for the final-ratio solvers.
+enum class LowerBound { AtOrBelowZero, BelowZero };
+
+struct NoUpperBound {
+    double operator()(double cur, double /*dz*/) const { return cur; }
+};
+
+inline constexpr int kMaxPasses = 101;
+
+// Seeks a zero of `f` from the starts z1 and z2. `upper(cur, dz)` returns the point after the
+// upper bound rule (identity when the user has none). Every pass takes half a secant step; a
+// flat residual halves the last step instead.
+template <class Residual, class Upper = NoUpperBound>
+SolveRun DampedSecant(Residual&& f, double z1, double z2, LowerBound lower, Upper upper = {}) {
+    SolveRun run;
+    const double f1 = f(z1);
+    const double f2 = f(z2);
+    run.evaluations = 2;
+
+    double cur, fc, prev, fp;
+    if (std::abs(f1) < std::abs(f2)) {
+        cur = z1; fc = f1; prev = z2; fp = f2;
+    } else {
+        cur = z2; fc = f2; prev = z1; fp = f1;
+    }
+    double dz = (cur - prev) / 2;
+
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        if (fp == fc && fc != 0) {
+            if (cur == prev)
+                dz = 2 * dz;
+            else
+                dz = (cur - prev) / 2;
+        } else {
+            dz = ((0.5 * (prev - cur)) * fc) / (fc - fp);
+        }
+        prev = cur;
+        fp = fc;
+        cur = cur + dz;
+
+        const bool below = lower == LowerBound::AtOrBelowZero ? cur <= 0 : cur < 0;
+        if (below) cur = (cur - dz) / 2;
+        cur = upper(cur, dz);
+
+        fc = f(cur);
+        ++run.evaluations;
+        run.residual = fc;
+
+        if (std::abs(dz) > 1e300) {
+            run.end = SolveEnd::Diverged;
+            return run;
+        }
+        if (std::abs(dz / cur) < 1e-12 || fc == 0) {
+            run.point = cur;
+            run.converged = true;
+            run.end = SolveEnd::Converged;
+            return run;
+        }
+    }
+    run.end = SolveEnd::Exhausted;
+    return run;
+}
+
+}  // namespace Globals::detail
