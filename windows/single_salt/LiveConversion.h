@@ -1,0 +1,30 @@
+// The live conversion of a single-salt temperature window: on every edit of the composition
+// entry `dataEntry1` it stores the typed amount of salt (in the unit of the radios `Mass`,
+// `Mole`, `Molality`) and its conversions into Globals::MASSnumber / ASnumber / Mnumber, and
+// shows mass %, "as %" and molality in the three echo boxes.
+#pragma once
+
+#include <cstdint>
+
+namespace fw {
+class Window;
+}
+
+struct SaltUnits {
+    std::int32_t comp;     // component index of the salt: 1 NaCl, 2 KCl, 3 CaCl2
+    double molarMass;      // g/mol
+    double hundredM;       // 100 x molar mass, held as one stored constant
+    const char* massBox;   // echo boxes: mass %, "as %", molality
+    const char* asBox;
+    const char* molBox;
+};
+
+inline constexpr SaltUnits kNaClUnits{1, 58.462468, 5846.2468, "massNaCl", "asNaCl", "molNaCl"};
+inline constexpr SaltUnits kKClUnits{2, 74.57143, 7457.143000000001, "massKCl", "asKCl", "molKCl"};
+
+// Runs the conversion on the window's current entry text. Returns true when the entry holds a
+// number and the mass % of the salt could be derived from it, so Globals::MASSnumber(comp) now
+// holds the composition the window shows; false otherwise (the echo boxes then show " - " where
+// a value cannot be derived). Temperature windows call it from dataEntry1_TextChange and again
+// at the start of "calculate".
+bool LiveConversion(fw::Window& window, const SaltUnits& salt);
