@@ -83,4 +83,19 @@ SolveRun DampedSecant(Residual&& f, double z1, double z2, LowerBound lower, Uppe
     return run;
 }
 
+// Whether a model reproduces its target where a run ended: `residual` is the model's value there
+// minus `target`. A run that converged on a real root leaves a residual many orders of magnitude
+// below the target (about the last step times the slope); a run that ended on a flat residual
+// away from any root leaves the whole target. The floor keeps targets near 0 answerable.
+inline bool Reproduces(double residual, double target) {
+    const double tolerance = std::fmax(1e-8, 1e-7 * std::abs(target));
+    return std::abs(residual) <= tolerance;
+}
+
+// A run that gives an answer: it converged on a point that is a number, and the model
+// reproduces its target there (`run.residual` is the model's value minus `target`).
+inline bool Answered(const SolveRun& run, double target) {
+    return run.converged && !std::isnan(run.point) && Reproduces(run.residual, target);
+}
+
 }  // namespace Globals::detail
