@@ -121,6 +121,14 @@ extern double Tbb;           // kelvin: temperature of the last H2O-CaCl2 salini
 extern std::int32_t Pbb;     // phase code of the last H2O-CaCl2 calculation (1, 5, 6 or 7)
 extern std::int32_t Systeem; // assemblage case of the H2O-NaCl-CaCl2 salinity window (0..10)
 
+// The last successful calculation of each H2O-CaCl2 calculator, as its comparison window
+// recomputes it (phase 0: that calculator has not calculated yet). Pbb is shared by both
+// calculators, so each comparison keeps its own pair here.
+extern std::int32_t SalCaCl2Phase;   // phase code (1, 5, 6, 7) of the last salinity calculation
+extern double SalCaCl2T;             // kelvin: its temperature
+extern std::int32_t TempCaCl2Phase;  // phase code (1, 5, 6, 7) of the last temperature calculation
+extern double TempCaCl2Mass;         // mass % CaCl2 it calculated from
+
 // Start-up creates the arrays (ASnumber, Mnumber, MASSnumber), shut-down releases them in the
 // same order.
 void CreateArrays();

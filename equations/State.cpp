@@ -11,6 +11,10 @@ CompositionArray Mnumber;
 double Tbb = 0.0;
 std::int32_t Pbb = 0;
 std::int32_t Systeem = 0;
+std::int32_t SalCaCl2Phase = 0;
+double SalCaCl2T = 0.0;
+std::int32_t TempCaCl2Phase = 0;
+double TempCaCl2Mass = 0.0;
 
 namespace {
 void checkIndex(bool exists, std::int32_t index) {
@@ -57,6 +61,10 @@ void ResetState() {
     Tbb = 0.0;
     Pbb = 0;
     Systeem = 0;
+    SalCaCl2Phase = 0;
+    SalCaCl2T = 0.0;
+    TempCaCl2Phase = 0;
+    TempCaCl2Mass = 0.0;
 }
 
 }  // namespace Globals
