@@ -65,10 +65,11 @@ Checked FPD_Oakes90_Checked(double wNaCl, double wCaCl2) {
 double FPD_Oakes90(double wNaCl, double wCaCl2) { return FPD_Oakes90_Checked(wNaCl, wCaCl2).value; }
 
 Checked Density_Oakes90_Checked(double T, double r) {
+    // The liquidus salinity does not depend on the density: evaluate it once, not per step.
     const double target = Mass_Oakes90(T, r);
     const auto run = detail::DampedSecant(
-        [&](double rho) { return MassDensity_Oakes90(T, rho, r) - Mass_Oakes90(T, r); }, 1.05,
-        0.95, detail::LowerBound::AtOrBelowZero);
+        [&](double rho) { return MassDensity_Oakes90(T, rho, r) - target; }, 1.05, 0.95,
+        detail::LowerBound::AtOrBelowZero);
     // Where the density fit is 0 for every density the residual is flat and the run ends on
     // no density at all.
     if (detail::Answered(run, target)) return {run.point, true};

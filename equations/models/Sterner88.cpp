@@ -37,20 +37,41 @@ constexpr Term kSylvite[] = {
     {0.09174297, 0, 5},   {-0.00377589, 0, 6},
 };
 
-// x^n applied to `value`: powers 1 and 2 by multiplying, higher ones by pow, which gives the
-// signed power of a negative base for an integral exponent.
-double ApplyPower(double value, double x, int n) {
+// The powers x^3 .. x^9 that a surface uses, each by pow (which gives the signed power of a
+// negative base for an integral exponent), computed once per call instead of once per term.
+class Powers {
+public:
+    explicit Powers(double x) : x_(x) {}
+    double operator()(int n) {
+        if (!known_[n]) {
+            p_[n] = std::pow(x_, static_cast<double>(n));
+            known_[n] = true;
+        }
+        return p_[n];
+    }
+
+private:
+    double x_;
+    double p_[10] = {};
+    bool known_[10] = {};
+};
+
+// x^n applied to `value`: powers 1 and 2 by multiplying, higher ones from the pow table.
+double ApplyPower(double value, double x, Powers& powers, int n) {
     if (n == 0) return value;
     if (n == 1) return value * x;
     if (n == 2) return (value * x) * x;
-    return value * std::pow(x, static_cast<double>(n));
+    return value * powers(n);
 }
 
 template <std::size_t N>
 double Polynomial(const Term (&terms)[N], double r, double t) {
+    Powers rPowers(r);
+    Powers tPowers(t);
     double sum = 0.0;
     for (const Term& term : terms)
-        sum = sum + ApplyPower(ApplyPower(term.coefficient, r, term.powerR), t, term.powerT);
+        sum = sum + ApplyPower(ApplyPower(term.coefficient, r, rPowers, term.powerR), t, tPowers,
+                               term.powerT);
     return sum;
 }
 
