@@ -1,0 +1,4 @@
+#include "app/App.h"
+
+App::App() = default;
+App::~App() = default;

@@ -1,0 +1,68 @@
+#include "app/Start2Window.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+using fw::Kind;
+
+namespace {
+
+const fw::WindowDesign kWindow{"Fluid", 300, 430};
+
+// One calculator window per pair of a fluid-system radio and a method radio. `open` is the
+// window's implicit-instance accessor; an empty one opens nothing (window not yet available).
+struct Route {
+    const char* system;
+    const char* method;
+    std::function<fw::Window*()> open;
+};
+
+const Route kRoutes[] = {
+    {"system1", "Salinity", nullptr},  // SalH2ONaCl
+    {"system1", "Tm", nullptr},        // TempH2ONaCl
+    {"system2", "Salinity", nullptr},  // SalH2OKCl
+    {"system2", "Tm", nullptr},        // TempH2OKCl
+    {"system3", "Salinity", nullptr},  // SalH2OCaCl2
+    {"system3", "Tm", nullptr},        // TempH2OCaCl2
+    {"system4", "Salinity", nullptr},  // SalH2ONaClKCl
+    {"system4", "Tm", nullptr},        // TempH2ONaClKCl
+    {"system5", "Salinity", nullptr},  // SalH2ONaClCaCl2
+    {"system5", "Tm", nullptr},        // TempH2ONaClCaCl2
+};
+
+}  // namespace
+
+Start2Window::Start2Window()
+    : fw::Window("Start2Window.Start2Window", kWindow, {
+          {Kind::GroupBox, "FluidSystem", "", 20, 20, 260, 190, "Fluid System", 16, fw::Italic},
+          {Kind::RadioButton, "system1", "FluidSystem", 40, 55, 220, 20, "H2O - NaCl", 14, fw::On},
+          {Kind::RadioButton, "system2", "FluidSystem", 40, 85, 220, 20, "H2O - KCl", 14},
+          {Kind::RadioButton, "system3", "FluidSystem", 40, 115, 220, 20, "H2O - CaCl2 (partly)", 14},
+          {Kind::RadioButton, "system4", "FluidSystem", 40, 145, 220, 20, "H2O - NaCl - KCl", 14},
+          {Kind::RadioButton, "system5", "FluidSystem", 40, 175, 220, 20,
+           "H2O - NaCl - CaCl2 (partly)", 14},
+          {Kind::PushButton, "PushButton1", "", 200, 385, 75, 25, "continue", 12, fw::Default},
+          {Kind::GroupBox, "Calculation", "", 20, 240, 260, 120, "Calculation Method", 16, fw::Italic},
+          {Kind::RadioButton, "Salinity", "Calculation", 40, 280, 180, 20, "Salinity", 14, fw::On},
+          {Kind::RadioButton, "Tm", "Calculation", 40, 320, 188, 20, "Melting Temperatures", 14},
+      }) {
+    onAction("PushButton1", [this] { PushButton1_Action(); });
+}
+
+// Every pair is tested, also after one has matched; the radio groups let exactly one match.
+void Start2Window::PushButton1_Action() {
+    for (const Route& route : kRoutes) {
+        if (!value(route.system) || !value(route.method)) continue;
+        if (!route.open) continue;
+        fw::Window* window = route.open();
+        if (!window)
+            throw std::runtime_error(std::string("no window for ") + route.system + " and " +
+                                     route.method);
+        window->Show();
+    }
+}
+
+class Start2Window* Start2Window() {
+    return fw::ImplicitInstance<class Start2Window>("Start2Window.Start2Window");
+}
