@@ -1,5 +1,12 @@
 #include "app/Start2Window.h"
 
+#include "windows/single_salt/SalH2OCaCl2.h"
+#include "windows/single_salt/SalH2OKCl.h"
+#include "windows/single_salt/SalH2ONaCl.h"
+#include "windows/single_salt/TempH2OCaCl2.h"
+#include "windows/single_salt/TempH2OKCl.h"
+#include "windows/single_salt/TempH2ONaCl.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -19,12 +26,12 @@ struct Route {
 };
 
 const Route kRoutes[] = {
-    {"system1", "Salinity", nullptr},  // SalH2ONaCl
-    {"system1", "Tm", nullptr},        // TempH2ONaCl
-    {"system2", "Salinity", nullptr},  // SalH2OKCl
-    {"system2", "Tm", nullptr},        // TempH2OKCl
-    {"system3", "Salinity", nullptr},  // SalH2OCaCl2
-    {"system3", "Tm", nullptr},        // TempH2OCaCl2
+    {"system1", "Salinity", SalH2ONaCl},
+    {"system1", "Tm", TempH2ONaCl},
+    {"system2", "Salinity", SalH2OKCl},
+    {"system2", "Tm", TempH2OKCl},
+    {"system3", "Salinity", SalH2OCaCl2},
+    {"system3", "Tm", TempH2OCaCl2},
     {"system4", "Salinity", nullptr},  // SalH2ONaClKCl
     {"system4", "Tm", nullptr},        // TempH2ONaClKCl
     {"system5", "Salinity", nullptr},  // SalH2ONaClCaCl2

@@ -21,12 +21,12 @@ struct Route {
 };
 
 const Route kRoutes[] = {
-    {"system1", "Salinity", ""},  // SalH2ONaCl.SalH2ONaCl
-    {"system1", "Tm", ""},        // TempH2ONaCl.TempH2ONaCl
-    {"system2", "Salinity", ""},  // SalH2OKCl.SalH2OKCl
-    {"system2", "Tm", ""},        // TempH2OKCl.TempH2OKCl
-    {"system3", "Salinity", ""},  // SalH2OCaCl2.SalH2OCaCl2
-    {"system3", "Tm", ""},        // TempH2OCaCl2.TempH2OCaCl2
+    {"system1", "Salinity", "SalH2ONaCl.SalH2ONaCl"},
+    {"system1", "Tm", "TempH2ONaCl.TempH2ONaCl"},
+    {"system2", "Salinity", "SalH2OKCl.SalH2OKCl"},
+    {"system2", "Tm", "TempH2OKCl.TempH2OKCl"},
+    {"system3", "Salinity", "SalH2OCaCl2.SalH2OCaCl2"},
+    {"system3", "Tm", "TempH2OCaCl2.TempH2OCaCl2"},
     {"system4", "Salinity", ""},  // SalH2ONaClKCl.SalH2ONaClKCl
     {"system4", "Tm", ""},        // TempH2ONaClKCl.TempH2ONaClKCl
     {"system5", "Salinity", ""},  // SalH2ONaClCaCl2.SalH2ONaClCaCl2

@@ -1,4 +1,7 @@
 // Drives windows headless as a user would: typing, clicking, Return, activation.
+// type, click and pressReturn first make the window active when it is not (a user's click
+// into another window does that too), which raises its Activate event. An exception that
+// escapes a handler while the driver acts is reported as a test failure with its message.
 #pragma once
 
 #include "framework/Window.h"
@@ -20,7 +23,8 @@ void pressReturn(fw::Window* w);
 // The text of any control, as text() gives it.
 std::string read(fw::Window* w, std::string_view name, int index = -1);
 bool isOn(fw::Window* w, std::string_view name);
-// Makes the window the active window, raising its Activate event.
+// Makes the window the active window, raising its Activate event; when it already is the
+// active one, the activation goes away and comes back, so Activate is raised in any case.
 void activate(fw::Window* w);
 
 // Fixture for window tests: module state at its start-up values and no window open, before and

@@ -57,14 +57,16 @@ Data2::Data2()
                      {Kind::StaticText, "StaticText7", "", 380, 90, 110, 245, kAntarcticiteSalt, 12, fw::Multiline},
                      {Kind::StaticText, "StaticText8", "", 260, 70, 108, 20, "antarcticite field", 12, fw::Multiline},
                      {Kind::StaticText, "StaticText9", "", 490, 90, 110, 163, kTetrahydrateTemperatures, 12, fw::Multiline},
-                     {Kind::StaticText, "StaticText10", "", 610, 90, 80, 154, kTetrahydrateSalt, 12, fw::Multiline},
+                     // The two right-hand salt columns are a little wider than drawn, so "Mass% CaCl2" keeps its
+                     // full size (and its line pitch) beside its temperature column in any font.
+                     {Kind::StaticText, "StaticText10", "", 610, 90, 90, 154, kTetrahydrateSalt, 12, fw::Multiline},
                      {Kind::StaticText, "StaticText11", "", 490, 70, 108, 20, "tetrahydrate field", 12, fw::Multiline},
                      {Kind::StaticText, "StaticText12", "", 20, 230, 108, 20, "sinjarite field", 12, fw::Multiline},
                      {Kind::StaticText, "StaticText13", "", 20, 250, 110, 200, kSinjariteTemperatures, 12, fw::Multiline},
                      {Kind::StaticText, "StaticText14", "", 140, 250, 110, 200, kSinjariteSalt, 12, fw::Multiline},
                      {Kind::StaticText, "StaticText15", "", 490, 271, 108, 20, "monohydrate field", 12, fw::Multiline},
                      {Kind::StaticText, "StaticText16", "", 490, 291, 110, 119, kMonohydrateTemperatures, 12, fw::Multiline},
-                     {Kind::StaticText, "StaticText17", "", 610, 291, 80, 113, kMonohydrateSalt, 12, fw::Multiline},
+                     {Kind::StaticText, "StaticText17", "", 610, 291, 90, 113, kMonohydrateSalt, 12, fw::Multiline},
                  }) {}
 
 class Data2* Data2() {
