@@ -88,3 +88,24 @@ bool LiveConversion(fw::Window& window, const SaltUnits& salt) {
     window.setText(salt.molBox, molOk ? fw::Str(Mnumber(s)) : display::kNoResult);
     return massOk && std::isfinite(MASSnumber(s));
 }
+
+void ChangeUnit(fw::Window& window, const char* radio, const char* unitLabel,
+                std::initializer_list<const char*> cleared) {
+    if (!window.value(radio)) return;
+    window.setText("StaticText1", unitLabel);
+    for (const char* name : cleared) window.setText(name, "");
+}
+
+bool ConvertForCalculation(fw::Window& window, const SaltUnits& salt, int rows) {
+    if (LiveConversion(window, salt)) return true;
+    const bool typed = fw::IsNumber(window.text("dataEntry1"));
+    window.setText("DisPhase2", display::kNoResult);
+    window.setText("Result1a", display::kNoResult);
+    window.setText("Result1b", typed ? "entry out of range" : "enter a composition");
+    for (int row = 2; row <= rows; ++row) {
+        const std::string n = std::to_string(row);
+        window.setText("Result" + n + "a", "");
+        window.setText("Result" + n + "b", "");
+    }
+    return false;
+}

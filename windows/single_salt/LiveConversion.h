@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace fw {
 class Window;
@@ -28,3 +29,15 @@ inline constexpr SaltUnits kKClUnits{2, 74.57143, 7457.143000000001, "massKCl", 
 // a value cannot be derived). Temperature windows call it from dataEntry1_TextChange and again
 // at the start of "calculate".
 bool LiveConversion(fw::Window& window, const SaltUnits& salt);
+
+// A unit radio of a single-salt temperature window. When `radio` is on, the unit label
+// `StaticText1` shows `unitLabel` and every control of `cleared` is emptied, in order. Nothing
+// is converted: the user types the composition again in the new unit.
+void ChangeUnit(fw::Window& window, const char* radio, const char* unitLabel,
+                std::initializer_list<const char*> cleared);
+
+// The first step of "calculate" in a single-salt temperature window: the window's own entry,
+// converted again, so it never calculates a composition typed elsewhere or before a unit
+// change. When that gives no mass %, the phase `DisPhase2` and the first temperature show " - ",
+// the first citation says why, rows 2 to `rows` are emptied, and it returns false.
+bool ConvertForCalculation(fw::Window& window, const SaltUnits& salt, int rows);

@@ -24,9 +24,7 @@ constexpr const char* kSteele = "(Steele.. et al., 2011)";
 constexpr const char* kOakesSuffix = " ˚C";
 constexpr const char* kSteeleSuffix = " ˚C ";
 
-// Messages, written into the citation column of row 1 when there is no result.
-constexpr const char* kNoComposition = "enter a composition";
-constexpr const char* kNoMassPercent = "entry out of range";
+// Written into the citation column of row 1 when no band applies.
 constexpr const char* kAboveBands = "above 75.492 mass %";
 
 // A model temperature in kelvin with its unit, or " - " when the solve failed.
@@ -34,7 +32,7 @@ std::string temperatureText(const Globals::Checked& T, const char* suffix) {
     return T.ok ? display::Celsius(T.value) + suffix : std::string(display::kNoResult);
 }
 
-// No band applies (or there is no composition): no phase and no temperature, only the reason.
+// No band applies: no phase and no temperature, only the reason.
 void noResult(fw::Window& w, const char* message) {
     w.setText("DisPhase2", display::kNoResult);
     w.setText("Result1a", display::kNoResult);
@@ -43,13 +41,11 @@ void noResult(fw::Window& w, const char* message) {
     w.setText("Result2b", "");
 }
 
-// A unit radio switched on: new unit label, and nothing left of the previous entry.
-void startUnit(fw::Window& w, const char* unit) {
-    w.setText("StaticText1", unit);
-    for (const char* name : {"massCaCl2", "asCaCl2", "molCaCl2", "dataEntry1", "DisPhase2",
-                             "Result1a", "Result1b", "Result2a", "Result2b"})
-        w.setText(name, "");
-}
+// Everything a unit change makes meaningless, in the order it is emptied.
+constexpr std::initializer_list<const char*> kClearedByUnit = {
+    "massCaCl2", "asCaCl2", "molCaCl2", "dataEntry1", "DisPhase2",
+    "Result1a",  "Result1b", "Result2a", "Result2b",
+};
 
 }  // namespace
 
@@ -103,24 +99,21 @@ void TempH2OCaCl2::dataEntry1_TextChange() {
 }
 
 void TempH2OCaCl2::Mass_Action() {
-    if (value("Mass")) startUnit(*this, "mass %");
+    ChangeUnit(*this, "Mass", "mass %", kClearedByUnit);
 }
 
 void TempH2OCaCl2::Mole_Action() {
-    if (value("Mole")) startUnit(*this, "as %");
+    ChangeUnit(*this, "Mole", "as %", kClearedByUnit);
 }
 
 void TempH2OCaCl2::Molality_Action() {
-    if (value("Molality")) startUnit(*this, "mole / kg H2O");
+    ChangeUnit(*this, "Molality", "mole / kg H2O", kClearedByUnit);
 }
 
 void TempH2OCaCl2::calculate_Action() {
     // The window calculates the composition it shows: its own entry, converted again, never a
     // mass % left over from another window or from before a change of unit.
-    if (!LiveConversion(*this, kCaCl2Units)) {
-        noResult(*this, fw::IsNumber(text("dataEntry1")) ? kNoMassPercent : kNoComposition);
-        return;
-    }
+    if (!ConvertForCalculation(*this, kCaCl2Units, 2)) return;
     const double w = Globals::MASSnumber(3);
 
     struct Band {

@@ -15,16 +15,9 @@ namespace {
 const fw::WindowDesign kWindow{"Temperature: H2O - KCl", 477, 395};
 
 // Everything a unit change makes meaningless, in the order it is emptied.
-const char* const kClearedByUnit[] = {
+constexpr std::initializer_list<const char*> kClearedByUnit = {
     "massKCl", "asKCl", "molKCl", "dataEntry1", "DisPhase2", "Result1a", "Result1b",
 };
-
-// A unit change converts nothing: the user types the composition again in the new unit.
-void ChangeUnit(fw::Window& w, const char* radio, const char* unitLabel) {
-    if (!w.value(radio)) return;
-    w.setText("StaticText1", unitLabel);
-    for (const char* name : kClearedByUnit) w.setText(name, "");
-}
 
 }  // namespace
 
@@ -76,19 +69,13 @@ TempH2OKCl::TempH2OKCl()
 
 void TempH2OKCl::dataEntry1_TextChange() { LiveConversion(*this, kKClUnits); }
 
-void TempH2OKCl::Mass_Action() { ChangeUnit(*this, "Mass", "mass %"); }
-void TempH2OKCl::Mole_Action() { ChangeUnit(*this, "Mole", "as %"); }
-void TempH2OKCl::Molality_Action() { ChangeUnit(*this, "Molality", "mole / kg H2O"); }
+void TempH2OKCl::Mass_Action() { ChangeUnit(*this, "Mass", "mass %", kClearedByUnit); }
+void TempH2OKCl::Mole_Action() { ChangeUnit(*this, "Mole", "as %", kClearedByUnit); }
+void TempH2OKCl::Molality_Action() { ChangeUnit(*this, "Molality", "mole / kg H2O", kClearedByUnit); }
 
 void TempH2OKCl::calculate_Action() {
     // The composition shown in this window, not whatever another window stored last.
-    if (!LiveConversion(*this, kKClUnits)) {
-        const bool typed = fw::IsNumber(text("dataEntry1"));
-        setText("DisPhase2", display::kNoResult);
-        setText("Result1a", display::kNoResult);
-        setText("Result1b", typed ? "entry out of range" : "enter a composition");
-        return;
-    }
+    if (!ConvertForCalculation(*this, kKClUnits, 1)) return;
     const double w = Globals::MASSnumber(2);
     Globals::Checked kelvin;
     if (w > 19.6) {

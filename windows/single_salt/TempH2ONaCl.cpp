@@ -15,7 +15,7 @@ namespace {
 const fw::WindowDesign kWindow{"Temperature: H2O - NaCl", 480, 455};
 
 // Everything a unit change makes meaningless, in the order it is emptied.
-const char* const kClearedByUnit[] = {
+constexpr std::initializer_list<const char*> kClearedByUnit = {
     "massNaCl", "asNaCl",   "molNaCl",  "dataEntry1", "DisPhase2", "Result1a", "Result2a",
     "Result3a", "Result4a", "Result1b", "Result2b",   "Result3b",  "Result4b",
 };
@@ -28,21 +28,8 @@ void ShowRow(fw::Window& w, int row, const Globals::Checked& kelvin, const char*
     w.setText("Result" + n + "b", citation);
 }
 
-void EmptyRow(fw::Window& w, int row) {
-    const std::string n = std::to_string(row);
-    w.setText("Result" + n + "a", "");
-    w.setText("Result" + n + "b", "");
-}
-
 // A closed-form model always answers.
 Globals::Checked Answer(double kelvin) { return {kelvin, true}; }
-
-// A unit change converts nothing: the user types the composition again in the new unit.
-void ChangeUnit(fw::Window& w, const char* radio, const char* unitLabel) {
-    if (!w.value(radio)) return;
-    w.setText("StaticText1", unitLabel);
-    for (const char* name : kClearedByUnit) w.setText(name, "");
-}
 
 }  // namespace
 
@@ -104,20 +91,13 @@ TempH2ONaCl::TempH2ONaCl()
 
 void TempH2ONaCl::dataEntry1_TextChange() { LiveConversion(*this, kNaClUnits); }
 
-void TempH2ONaCl::Mass_Action() { ChangeUnit(*this, "Mass", "mass %"); }
-void TempH2ONaCl::Mole_Action() { ChangeUnit(*this, "Mole", "as %"); }
-void TempH2ONaCl::Molality_Action() { ChangeUnit(*this, "Molality", "mole / kg H2O"); }
+void TempH2ONaCl::Mass_Action() { ChangeUnit(*this, "Mass", "mass %", kClearedByUnit); }
+void TempH2ONaCl::Mole_Action() { ChangeUnit(*this, "Mole", "as %", kClearedByUnit); }
+void TempH2ONaCl::Molality_Action() { ChangeUnit(*this, "Molality", "mole / kg H2O", kClearedByUnit); }
 
 void TempH2ONaCl::calculate_Action() {
     // The composition shown in this window, not whatever another window stored last.
-    if (!LiveConversion(*this, kNaClUnits)) {
-        const bool typed = fw::IsNumber(text("dataEntry1"));
-        setText("DisPhase2", display::kNoResult);
-        setText("Result1a", display::kNoResult);
-        setText("Result1b", typed ? "entry out of range" : "enter a composition");
-        for (int row = 2; row <= 4; ++row) EmptyRow(*this, row);
-        return;
-    }
+    if (!ConvertForCalculation(*this, kNaClUnits, 4)) return;
     const double w = Globals::MASSnumber(1);
     if (!(w > 23.2)) {
         setText("DisPhase2", "Ice");
