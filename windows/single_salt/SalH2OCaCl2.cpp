@@ -3,6 +3,7 @@
 #include "equations/Globals.h"
 #include "framework/Text.h"
 #include "windows/common/Display.h"
+#include "windows/common/Entry.h"
 #include "windows/single_salt/Baumgartner.h"
 #include "windows/single_salt/BaumgartnerText.h"
 #include "windows/single_salt/Data2.h"
@@ -148,14 +149,11 @@ void SalH2OCaCl2::Sinjarite_Action() {
 }
 
 void SalH2OCaCl2::calculate_Action() {
-    const std::string entry = text("dataEntry1");
     // Without a number there is no temperature: the rows the phase would fill show " - ", row 1
     // says what is missing, and the comparison keeps the last real calculation.
-    const bool haveTemperature = fw::IsNumber(entry);
-
-    double T = 0.0;
-    if (value("Celsius")) T = fw::Val(entry) + 273.15;
-    if (value("Kelvin")) T = fw::Val(entry);
+    const entry::Temperature typed = entry::ReadTemperature(*this);
+    const bool haveTemperature = typed.typed;
+    const double T = typed.kelvin;
 
     std::int32_t phase = 0;
     if (value("Ice")) phase = 1;

@@ -3,6 +3,7 @@
 #include "equations/Globals.h"
 #include "framework/Text.h"
 #include "windows/common/Display.h"
+#include "windows/common/Entry.h"
 #include "windows/single_salt/Data3.h"
 
 #include <string>
@@ -90,14 +91,11 @@ void SalH2OKCl::Celsius_Action() {
 }
 
 void SalH2OKCl::calculate_Action() {
-    const std::string entry = text("dataEntry1");
     // Without a number there is no temperature to compute with: the row shows " - " and says
     // what is missing.
-    const bool haveTemperature = fw::IsNumber(entry);
-
-    double T = 0.0;
-    if (value("Celsius")) T = fw::Val(entry) + 273.15;
-    if (value("Kelvin")) T = fw::Val(entry);
+    const entry::Temperature typed = entry::ReadTemperature(*this);
+    const bool haveTemperature = typed.typed;
+    const double T = typed.kelvin;
 
     // Mass ratio 0.0: the salt is pure KCl.
     if (value("Ice")) {

@@ -3,6 +3,7 @@
 #include "equations/Globals.h"
 #include "framework/Text.h"
 #include "windows/common/Display.h"
+#include "windows/common/Entry.h"
 #include "windows/single_salt/Data1.h"
 
 #include <string>
@@ -154,14 +155,11 @@ void SalH2ONaCl::Celsius_Action() {
 }
 
 void SalH2ONaCl::calculate_Action() {
-    const std::string entry = text("dataEntry1");
     // Without a number there is no temperature to compute with: the rows the phase would fill
     // show " - " and row 1 says what is missing.
-    const bool haveTemperature = fw::IsNumber(entry);
-
-    double T = 0.0;
-    if (value("Celsius")) T = fw::Val(entry) + 273.15;
-    if (value("Kelvin")) T = fw::Val(entry);
+    const entry::Temperature typed = entry::ReadTemperature(*this);
+    const bool haveTemperature = typed.typed;
+    const double T = typed.kelvin;
 
     if (value("Ice")) {
         if (haveTemperature) {
