@@ -1,5 +1,9 @@
 #include "app/Start2Window.h"
 
+#include "windows/nacl_cacl2_salinity/SalH2ONaClCaCl2.h"
+#include "windows/nacl_cacl2_temperature/TempH2ONaClCaCl2.h"
+#include "windows/nacl_kcl/SalH2ONaClKCl.h"
+#include "windows/nacl_kcl/TempH2ONaClKCl.h"
 #include "windows/single_salt/SalH2OCaCl2.h"
 #include "windows/single_salt/SalH2OKCl.h"
 #include "windows/single_salt/SalH2ONaCl.h"
@@ -8,8 +12,6 @@
 #include "windows/single_salt/TempH2ONaCl.h"
 
 #include <functional>
-#include <stdexcept>
-#include <string>
 
 using fw::Kind;
 
@@ -18,7 +20,7 @@ namespace {
 const fw::WindowDesign kWindow{"Fluid", 300, 430};
 
 // One calculator window per pair of a fluid-system radio and a method radio. `open` is the
-// window's implicit-instance accessor; an empty one opens nothing (window not yet available).
+// window's implicit-instance accessor.
 struct Route {
     const char* system;
     const char* method;
@@ -32,10 +34,10 @@ const Route kRoutes[] = {
     {"system2", "Tm", TempH2OKCl},
     {"system3", "Salinity", SalH2OCaCl2},
     {"system3", "Tm", TempH2OCaCl2},
-    {"system4", "Salinity", nullptr},  // SalH2ONaClKCl
-    {"system4", "Tm", nullptr},        // TempH2ONaClKCl
-    {"system5", "Salinity", nullptr},  // SalH2ONaClCaCl2
-    {"system5", "Tm", nullptr},        // TempH2ONaClCaCl2
+    {"system4", "Salinity", SalH2ONaClKCl},
+    {"system4", "Tm", TempH2ONaClKCl},
+    {"system5", "Salinity", SalH2ONaClCaCl2},
+    {"system5", "Tm", TempH2ONaClCaCl2},
 };
 
 }  // namespace
@@ -60,13 +62,7 @@ Start2Window::Start2Window()
 // Every pair is tested, also after one has matched; the radio groups let exactly one match.
 void Start2Window::PushButton1_Action() {
     for (const Route& route : kRoutes) {
-        if (!value(route.system) || !value(route.method)) continue;
-        if (!route.open) continue;
-        fw::Window* window = route.open();
-        if (!window)
-            throw std::runtime_error(std::string("no window for ") + route.system + " and " +
-                                     route.method);
-        window->Show();
+        if (value(route.system) && value(route.method)) route.open()->Show();
     }
 }
 

@@ -13,7 +13,7 @@ using testsupport::pressReturn;
 using testsupport::read;
 
 // The ten routes of the chooser: the pair of radios and the full class name of the window it
-// opens; "" while that window is not connected (the press opens nothing).
+// opens.
 struct Route {
     const char* system;
     const char* method;
@@ -27,10 +27,10 @@ const Route kRoutes[] = {
     {"system2", "Tm", "TempH2OKCl.TempH2OKCl"},
     {"system3", "Salinity", "SalH2OCaCl2.SalH2OCaCl2"},
     {"system3", "Tm", "TempH2OCaCl2.TempH2OCaCl2"},
-    {"system4", "Salinity", ""},  // SalH2ONaClKCl.SalH2ONaClKCl
-    {"system4", "Tm", ""},        // TempH2ONaClKCl.TempH2ONaClKCl
-    {"system5", "Salinity", ""},  // SalH2ONaClCaCl2.SalH2ONaClCaCl2
-    {"system5", "Tm", ""},        // TempH2ONaClCaCl2.TempH2ONaClCaCl2
+    {"system4", "Salinity", "SalH2ONaClKCl.SalH2ONaClKCl"},
+    {"system4", "Tm", "TempH2ONaClKCl.TempH2ONaClKCl"},
+    {"system5", "Salinity", "SalH2ONaClCaCl2.SalH2ONaClCaCl2"},
+    {"system5", "Tm", "TempH2ONaClCaCl2.TempH2ONaClCaCl2"},
 };
 
 const char* const kSystems[] = {"system1", "system2", "system3", "system4", "system5"};
@@ -46,10 +46,7 @@ std::multiset<std::string> Others() {
     return names;
 }
 
-std::multiset<std::string> Expected(const Route& route) {
-    if (route.window.empty()) return {};
-    return {route.window};
-}
+std::multiset<std::string> Expected(const Route& route) { return {route.window}; }
 
 TEST_F(Start2WindowTest, ShowsItsDesign) {
     auto* w = Start2Window();
@@ -107,10 +104,7 @@ TEST_F(Start2WindowTest, ReturnPressesContinue) {
 // One window per class however often "continue" is pressed; a fresh one after the user
 // closed it. The chooser keeps its choices all along.
 TEST_F(Start2WindowTest, OneWindowPerClassFreshAfterClose) {
-    int connected = 0;
     for (const Route& route : kRoutes) {
-        if (route.window.empty()) continue;
-        ++connected;
         SCOPED_TRACE(route.window);
         fw::CloseAllWindows();
         auto* w = Start2Window();
@@ -131,7 +125,6 @@ TEST_F(Start2WindowTest, OneWindowPerClassFreshAfterClose) {
         EXPECT_TRUE(isOn(w, route.system));
         EXPECT_TRUE(isOn(w, route.method));
     }
-    if (connected == 0) GTEST_SKIP() << "no calculator window is connected to the chooser yet";
 }
 
 }  // namespace

@@ -1,0 +1,202 @@
+#include "windows/nacl_kcl/NaClKClConversion.h"
+
+#include "equations/Globals.h"
+#include "framework/Text.h"
+#include "framework/Window.h"
+#include "windows/common/Display.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr double kMw = 18.01528;                    // g/mol water
+constexpr double kMNaCl = 58.462468;                // g/mol NaCl
+constexpr double kMKCl = 74.57143;                  // g/mol KCl
+constexpr double kHundredMNaCl = 5846.2468;         // 100 x kMNaCl, as stored
+constexpr double kHundredMKCl = 7457.143000000001;  // the double product 100 x kMKCl
+constexpr double kWaterPerKg = 55.508435061791985;  // 1000 / kMw, as stored
+
+enum class Unit { None, Mass, Mole, Molality };
+
+struct Entry {
+    bool blank = true;
+    bool number = false;  // a finite number
+    double v = 0.0;
+};
+
+Entry ReadEntry(const fw::Window& window, const char* name) {
+    const std::string text = window.text(name);
+    Entry e;
+    e.blank = text.find_first_not_of(" \t\r\n") == std::string::npos;
+    e.v = fw::Val(text);
+    e.number = fw::IsNumber(text) && std::isfinite(e.v);
+    return e;
+}
+
+Unit ReadUnit(const fw::Window& window) {
+    if (window.value("Mass")) return Unit::Mass;
+    if (window.value("Mole")) return Unit::Mole;
+    if (window.value("Molality")) return Unit::Molality;
+    return Unit::None;
+}
+
+Globals::CompositionArray* ArrayOf(Unit unit) {
+    switch (unit) {
+        case Unit::Mass: return &Globals::MASSnumber;
+        case Unit::Mole: return &Globals::ASnumber;
+        case Unit::Molality: return &Globals::Mnumber;
+        case Unit::None: break;
+    }
+    return nullptr;
+}
+
+// Until both entries hold numbers: each salt shows only what was typed for it. A box that waits
+// for the other salt stays empty while that entry is empty and shows " - " when it holds text
+// that is no number.
+void EchoTypedOnly(fw::Window& window, Unit unit, const Entry& e1, const Entry& e2) {
+    // The three texts of one salt: mass %, "as %", molality.
+    auto show = [&](const Entry& own, const Entry& other) {
+        const char* waiting = (!other.blank && !other.number) ? display::kNoResult : "";
+        std::string mass = waiting, as = waiting, mol = waiting;
+        if (own.blank) {
+            mass = as = mol = "";
+        } else if (!own.number) {
+            mass = as = mol = display::kNoResult;
+        } else if (unit == Unit::Mass) {
+            mass = fw::Str(own.v);
+        } else if (unit == Unit::Mole) {
+            as = fw::Str(own.v);
+        } else if (unit == Unit::Molality) {
+            mol = fw::Str(own.v);
+        }
+        return std::array<std::string, 3>{mass, as, mol};
+    };
+    const auto na = show(e1, e2);
+    const auto k = show(e2, e1);
+    window.setText("massNaCl", na[0]);
+    window.setText("massKCl", k[0]);
+    window.setText("asNaCl", na[1]);
+    window.setText("asKCl", k[1]);
+    window.setText("molNaCl", na[2]);
+    window.setText("molKCl", k[2]);
+}
+
+const char* Missing(const Entry& e1, const Entry& e2) {
+    if (!e1.number && !e2.number) return "enter NaCl, KCl";
+    return e1.number ? "enter KCl" : "enter NaCl";
+}
+
+}  // namespace
+
+NaClKClComposition ConvertNaClKCl(fw::Window& window) {
+    using Globals::ASnumber;
+    using Globals::MASSnumber;
+    using Globals::Mnumber;
+    auto& W = MASSnumber;
+    auto& A = ASnumber;
+    auto& m = Mnumber;
+
+    const Unit unit = ReadUnit(window);
+    const Entry e1 = ReadEntry(window, "dataEntry1");
+    const Entry e2 = ReadEntry(window, "dataEntry2");
+
+    NaClKClComposition result;
+    if (!e1.number || !e2.number || unit == Unit::None) {
+        // The typed amounts are stored as typed; nothing is derived from half a composition.
+        if (auto* typed = ArrayOf(unit)) {
+            if (e1.number) (*typed)(1) = e1.v;
+            if (e2.number) (*typed)(2) = e2.v;
+        }
+        EchoTypedOnly(window, unit, e1, e2);
+        window.setText("Result1", "");
+        result.missing = Missing(e1, e2);
+        return result;
+    }
+    result.typed = true;
+
+    // Which values this run derived from the two entries; only those are shown.
+    bool massKnown = false;
+    bool asKnown = false;
+    bool molKnown = false;
+
+    switch (unit) {
+        case Unit::Mass: {
+            W(1) = e1.v;
+            W(2) = e2.v;
+            W(0) = (100 - W(1)) - W(2);
+            massKnown = true;
+            const double n = (W(0) / kMw + W(1) / kMNaCl) + W(2) / kMKCl;
+            // A composition without water has no "as %" or molality of its own.
+            if (n > 0 && W(0) > 0) {
+                A(1) = (100 * (W(1) / kMNaCl)) / n;
+                A(2) = (100 * (W(2) / kMKCl)) / n;
+                const double f = 1000 / W(0);
+                m(1) = (W(1) * f) / kMNaCl;
+                m(2) = (W(2) * f) / kMKCl;
+                asKnown = molKnown = true;
+            }
+            break;
+        }
+        case Unit::Mole: {
+            A(1) = e1.v;
+            A(2) = e2.v;
+            A(0) = (100 - A(1)) - A(2);
+            asKnown = true;
+            const double g = (A(0) * kMw + A(1) * kMNaCl) + A(2) * kMKCl;
+            // 100 "as %" of salt or more leaves no water: no mass % can be derived.
+            if (g > 0 && A(0) > 0) {
+                W(1) = ((100 * A(1)) * kMNaCl) / g;
+                W(2) = ((100 * A(2)) * kMKCl) / g;
+                W(0) = (100 - W(1)) - W(2);
+                massKnown = true;
+                if (W(0) > 0) {
+                    const double f = 1000 / W(0);
+                    m(1) = (W(1) * f) / kMNaCl;
+                    m(2) = (W(2) * f) / kMKCl;
+                    molKnown = true;
+                }
+            }
+            break;
+        }
+        case Unit::Molality: {
+            m(1) = e1.v;
+            m(2) = e2.v;
+            const double g = (1000 + m(1) * kMNaCl) + m(2) * kMKCl;
+            if (g > 0) {
+                W(1) = (kHundredMNaCl * m(1)) / g;
+                W(2) = (kHundredMKCl * m(2)) / g;
+                W(0) = (100 - W(1)) - W(2);
+                massKnown = true;
+                molKnown = W(0) > 0;
+            }
+            const double h = (m(1) + m(2)) + kWaterPerKg;
+            if (h > 0) {
+                A(1) = (100 * m(1)) / h;
+                A(2) = (100 * m(2)) / h;
+                asKnown = true;
+            }
+            break;
+        }
+        case Unit::None: break;
+    }
+    massKnown = massKnown && std::isfinite(W(1)) && std::isfinite(W(2));
+    if (!molKnown) {
+        // No water, no molality; a later conversion must not start from an older one.
+        m(1) = 0;
+        m(2) = 0;
+    }
+
+    const std::string dash = display::kNoResult;
+    window.setText("massNaCl", massKnown ? fw::Str(W(1)) : dash);
+    window.setText("massKCl", massKnown ? fw::Str(W(2)) : dash);
+    window.setText("asNaCl", asKnown ? fw::Str(A(1)) : dash);
+    window.setText("asKCl", asKnown ? fw::Str(A(2)) : dash);
+    window.setText("molNaCl", molKnown ? fw::Str(m(1)) : dash);
+    window.setText("molKCl", molKnown ? fw::Str(m(2)) : dash);
+    window.setText("Result1", "");
+    result.massKnown = massKnown;
+    return result;
+}
