@@ -6,7 +6,9 @@ using fw::Kind;
 
 namespace {
 
-const fw::WindowDesign kWindow{"H2O - NaCl - CaCl2", 770, 605};
+// A little taller than drawn, with the data list starting higher, so its thirteen lines fit in
+// the fonts here without running off the window.
+const fw::WindowDesign kWindow{"H2O - NaCl - CaCl2", 770, 615};
 
 constexpr const char* kHeading = "Phase diagram according to Steele_MacInnis et al. (2011)\r";
 constexpr const char* kApplies =
@@ -32,7 +34,7 @@ Details3::Details3()
                      {Kind::StaticText, "StaticText3", "", 20, 20, 406, 20, kHeading, 14, fw::Multiline},
                      {Kind::Canvas, "Canvas1", "", 399, 40, 350, 396},
                      {Kind::Canvas, "Canvas2", "", 20, 50, 350, 468},
-                     {Kind::StaticText, "StaticText4", "", 450, 455, 253, 135, kData, 11, fw::Multiline, fw::Red},
+                     {Kind::StaticText, "StaticText4", "", 450, 445, 253, 165, kData, 11, fw::Multiline, fw::Red},
                  }) {
     setPicture("Canvas1", Ste1y());
     setPicture("Canvas2", Ste2y());

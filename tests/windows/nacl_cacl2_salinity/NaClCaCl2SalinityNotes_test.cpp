@@ -35,7 +35,7 @@ struct NoteButton {
     int width, height;
 };
 const NoteButton kNotes[] = {
-    {"clarification1", "Details3.Details3", "H2O - NaCl - CaCl2", 770, 605},
+    {"clarification1", "Details3.Details3", "H2O - NaCl - CaCl2", 770, 615},
     {"clarification2", "Details4.Details4", "H2O - NaCl - CaCl2", 510, 490},
     {"clarification21", "Corrections.Corrections", "Corrections", 635, 580},
 };
