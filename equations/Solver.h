@@ -14,6 +14,7 @@ enum class SolveEnd {
 struct SolveRun {
     double point = 0.0;     // the point where the run succeeded; 0.0 when it did not
     double residual = 0.0;  // the residual at the last evaluated point
+    double previousResidual = 0.0;  // the residual at the point before it
     bool converged = false;
     SolveEnd end = SolveEnd::Exhausted;
     int evaluations = 0;
@@ -67,6 +68,7 @@ SolveRun DampedSecant(Residual&& f, double z1, double z2, LowerBound lower, Uppe
         fc = f(cur);
         ++run.evaluations;
         run.residual = fc;
+        run.previousResidual = fp;
 
         if (std::abs(dz) > 1e300) {
             run.end = SolveEnd::Diverged;
@@ -92,10 +94,23 @@ inline bool Reproduces(double residual, double target) {
     return std::abs(residual) <= tolerance;
 }
 
-// A run that gives an answer: it converged on a point that is a number, and the model
-// reproduces its target there (`run.residual` is the model's value minus `target`).
+// Whether the last step closed in on a zero: each half secant step halves the residual, so
+// at a zero the residual left is about the change over the last step, whatever the slope. On a
+// flat stretch the residual does not change at all. This keeps a root where the surface is so
+// steep that the last step, though below 1e-12 of the point, leaves more than the tolerance of
+// Reproduces (a salinity near 0 on a liquidus that rises tens of mass % per kelvin).
+inline bool ClosedIn(const SolveRun& run) {
+    if (run.residual == 0) return true;
+    const double change = run.residual - run.previousResidual;
+    return change != 0 && std::abs(run.residual) <= 2 * std::abs(change);
+}
+
+// A run that gives an answer: it converged on a point that is a number, and there the model
+// reproduces its target or the run closed in on a zero (`run.residual` is the model's value
+// minus `target`).
 inline bool Answered(const SolveRun& run, double target) {
-    return run.converged && !std::isnan(run.point) && Reproduces(run.residual, target);
+    return run.converged && !std::isnan(run.point) &&
+           (Reproduces(run.residual, target) || ClosedIn(run));
 }
 
 }  // namespace Globals::detail

@@ -48,7 +48,8 @@ TEST(Hall87, SalinityAndFreezingPointAreInverse) {
         }
     }
     const double W = Mass_Hall87(253.15, 0.5);
-    EXPECT_NEAR(FPD_Hall87(W / 2, W / 2), 253.15, 1e-12);
+    // One rounding per operation, in the stated order, lands exactly one step above 253.15.
+    EXPECT_EQ(FPD_Hall87(W / 2, W / 2), 253.15000000000003);
 }
 
 TEST(Hall87, AgreesWithMeasuredKClFreezingPoint) {

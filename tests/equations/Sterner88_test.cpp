@@ -52,6 +52,9 @@ TEST(Sterner88, DissolutionTemperature) {
         {4, 0.0, 100.0, 1045.48, 5e-3},
         {4, 10.0, 20.0, 312.374, 5e-4},
         {3, 20.0, 10.0, 253.58, 5e-4},
+        // Sylvite surface of a KCl-free solution, far outside the fit: so steep at its root that
+        // the last step leaves a residual of some 2e-8 mass %, still a root of the model.
+        {4, 0.1, 0.0, 801.881, 5e-4},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << k.phase << " " << k.wNaCl << " " << k.wKCl);
