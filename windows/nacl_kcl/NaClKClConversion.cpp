@@ -129,14 +129,18 @@ NaClKClComposition ConvertNaClKCl(fw::Window& window) {
             W(0) = (100 - W(1)) - W(2);
             massKnown = true;
             const double n = (W(0) / kMw + W(1) / kMNaCl) + W(2) / kMKCl;
-            // A composition without water has no "as %" or molality of its own.
-            if (n > 0 && W(0) > 0) {
+            // The amounts of substance need only a positive total (100 mass % of salt is 100
+            // "as %" of salt); a molality needs water besides.
+            if (n > 0) {
                 A(1) = (100 * (W(1) / kMNaCl)) / n;
                 A(2) = (100 * (W(2) / kMKCl)) / n;
-                const double f = 1000 / W(0);
-                m(1) = (W(1) * f) / kMNaCl;
-                m(2) = (W(2) * f) / kMKCl;
-                asKnown = molKnown = true;
+                asKnown = true;
+                if (W(0) > 0) {
+                    const double f = 1000 / W(0);
+                    m(1) = (W(1) * f) / kMNaCl;
+                    m(2) = (W(2) * f) / kMKCl;
+                    molKnown = true;
+                }
             }
             break;
         }

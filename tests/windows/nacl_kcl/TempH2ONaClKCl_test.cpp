@@ -176,10 +176,13 @@ TEST_F(TempH2ONaClKClTest, GuardsShowDashes) {
         const char* result;  // after "calculate" in the ice field; nullptr: the model's answer
     };
     const Case cases[] = {
-        // No water left: no "as %", no molality; the mass % itself was typed.
-        {"Mass", "100", "0", {"100", "0", kDash, kDash, kDash, kDash}, nullptr},
+        // No water left: no molality. 100 mass % of salt is still 100 "as %" of salt.
+        {"Mass", "100", "0", {"100", "0", "100", "0", kDash, kDash}, nullptr},
+        {"Mass", "60", "40", {"60", "40", "65.67485", "34.32515", kDash, kDash}, nullptr},
+        // A salt content above 100 mass % that still leaves a positive amount of substance.
+        {"Mass", "105", "0", {"105", "0", "118.2776", "0", kDash, kDash}, nullptr},
+        // No positive amount of substance: no "as %" either.
         {"Mass", "150", "0", {"150", "0", kDash, kDash, kDash, kDash}, nullptr},
-        {"Mass", "60", "40", {"60", "40", kDash, kDash, kDash, kDash}, nullptr},
         // 100 "as %" of salt or more: no mass %, so no temperature.
         {"Mole", "100", "0", {kDash, kDash, "100", "0", kDash, kDash}, "out of range"},
         {"Mole", "150", "0", {kDash, kDash, "150", "0", kDash, kDash}, "out of range"},
