@@ -1,4 +1,4 @@
-// What a salinity window reads from its temperature entry.
+// What the calculator windows read from their entries.
 #pragma once
 
 namespace fw {
@@ -15,5 +15,14 @@ struct Temperature {
 // The temperature typed into `dataEntry1`, read in the unit of the radios `Celsius` / `Kelvin`.
 // A window computes nothing when `typed` is false.
 Temperature ReadTemperature(const fw::Window& window);
+
+// An amount typed into a composition entry.
+struct Amount {
+    bool blank = true;    // nothing but blanks typed
+    bool number = false;  // the whole text is one finite number
+    double value = 0.0;   // Val of the text
+};
+
+Amount ReadAmount(const fw::Window& window, const char* entryName);
 
 }  // namespace entry

@@ -3,6 +3,7 @@
 #include "equations/Globals.h"
 #include "framework/Text.h"
 #include "windows/common/Display.h"
+#include "windows/common/Entry.h"
 #include "windows/nacl_cacl2_temperature/Details5.h"
 #include "windows/single_salt/LiveConversion.h"
 
@@ -35,21 +36,7 @@ constexpr std::initializer_list<const char*> kClearedByUnit = {
     "dataEntry1", "dataEntry2", "Result1", "Result11", "Result2",
 };
 
-// What one composition entry holds.
-struct EntryValue {
-    bool number = false;  // the whole text is one finite number
-    bool blank = false;   // nothing typed at all
-    double value = 0.0;
-};
-
-EntryValue ReadEntry(const fw::Window& w, const char* name) {
-    const std::string text = w.text(name);
-    EntryValue e;
-    e.value = fw::Val(text);
-    e.number = fw::IsNumber(text) && std::isfinite(e.value);
-    e.blank = text.find_first_not_of(" \t\r\n") == std::string::npos;
-    return e;
-}
+using EntryValue = entry::Amount;
 
 // What the conversion of the two entries gave.
 struct Conversion {
@@ -69,8 +56,8 @@ Conversion ConvertEntries(fw::Window& w) {
     using Globals::Mnumber;
 
     Conversion c;
-    c.nacl = ReadEntry(w, "dataEntry1");
-    c.cacl2 = ReadEntry(w, "dataEntry2");
+    c.nacl = entry::ReadAmount(w, "dataEntry1");
+    c.cacl2 = entry::ReadAmount(w, "dataEntry2");
     const bool both = c.nacl.number && c.cacl2.number;
 
     // Which unit holds the typed values, and which units were derived for both salts.

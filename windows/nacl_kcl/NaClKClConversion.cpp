@@ -4,6 +4,7 @@
 #include "framework/Text.h"
 #include "framework/Window.h"
 #include "windows/common/Display.h"
+#include "windows/common/Entry.h"
 
 #include <array>
 #include <cmath>
@@ -21,20 +22,7 @@ constexpr double kWaterPerKg = 55.508435061791985;  // 1000 / kMw, as stored
 
 enum class Unit { None, Mass, Mole, Molality };
 
-struct Entry {
-    bool blank = true;
-    bool number = false;  // a finite number
-    double v = 0.0;
-};
-
-Entry ReadEntry(const fw::Window& window, const char* name) {
-    const std::string text = window.text(name);
-    Entry e;
-    e.blank = text.find_first_not_of(" \t\r\n") == std::string::npos;
-    e.v = fw::Val(text);
-    e.number = fw::IsNumber(text) && std::isfinite(e.v);
-    return e;
-}
+using Entry = entry::Amount;
 
 Unit ReadUnit(const fw::Window& window) {
     if (window.value("Mass")) return Unit::Mass;
@@ -66,11 +54,11 @@ void EchoTypedOnly(fw::Window& window, Unit unit, const Entry& e1, const Entry& 
         } else if (!own.number) {
             mass = as = mol = display::kNoResult;
         } else if (unit == Unit::Mass) {
-            mass = fw::Str(own.v);
+            mass = fw::Str(own.value);
         } else if (unit == Unit::Mole) {
-            as = fw::Str(own.v);
+            as = fw::Str(own.value);
         } else if (unit == Unit::Molality) {
-            mol = fw::Str(own.v);
+            mol = fw::Str(own.value);
         }
         return std::array<std::string, 3>{mass, as, mol};
     };
@@ -100,15 +88,15 @@ NaClKClComposition ConvertNaClKCl(fw::Window& window) {
     auto& m = Mnumber;
 
     const Unit unit = ReadUnit(window);
-    const Entry e1 = ReadEntry(window, "dataEntry1");
-    const Entry e2 = ReadEntry(window, "dataEntry2");
+    const Entry e1 = entry::ReadAmount(window, "dataEntry1");
+    const Entry e2 = entry::ReadAmount(window, "dataEntry2");
 
     NaClKClComposition result;
     if (!e1.number || !e2.number || unit == Unit::None) {
         // The typed amounts are stored as typed; nothing is derived from half a composition.
         if (auto* typed = ArrayOf(unit)) {
-            if (e1.number) (*typed)(1) = e1.v;
-            if (e2.number) (*typed)(2) = e2.v;
+            if (e1.number) (*typed)(1) = e1.value;
+            if (e2.number) (*typed)(2) = e2.value;
         }
         EchoTypedOnly(window, unit, e1, e2);
         window.setText("Result1", "");
@@ -124,8 +112,8 @@ NaClKClComposition ConvertNaClKCl(fw::Window& window) {
 
     switch (unit) {
         case Unit::Mass: {
-            W(1) = e1.v;
-            W(2) = e2.v;
+            W(1) = e1.value;
+            W(2) = e2.value;
             W(0) = (100 - W(1)) - W(2);
             massKnown = true;
             const double n = (W(0) / kMw + W(1) / kMNaCl) + W(2) / kMKCl;
@@ -145,8 +133,8 @@ NaClKClComposition ConvertNaClKCl(fw::Window& window) {
             break;
         }
         case Unit::Mole: {
-            A(1) = e1.v;
-            A(2) = e2.v;
+            A(1) = e1.value;
+            A(2) = e2.value;
             A(0) = (100 - A(1)) - A(2);
             asKnown = true;
             const double g = (A(0) * kMw + A(1) * kMNaCl) + A(2) * kMKCl;
@@ -166,8 +154,8 @@ NaClKClComposition ConvertNaClKCl(fw::Window& window) {
             break;
         }
         case Unit::Molality: {
-            m(1) = e1.v;
-            m(2) = e2.v;
+            m(1) = e1.value;
+            m(2) = e2.value;
             const double g = (1000 + m(1) * kMNaCl) + m(2) * kMKCl;
             if (g > 0) {
                 W(1) = (kHundredMNaCl * m(1)) / g;

@@ -4,6 +4,7 @@
 #include "framework/Text.h"
 #include "framework/Window.h"
 #include "windows/common/Display.h"
+#include "windows/common/Entry.h"
 
 #include <cmath>
 #include <string>
@@ -14,10 +15,6 @@ namespace {
 constexpr double kMw = 18.01528;                     // g/mol water
 constexpr double kWaterPerKg = 55.508435061791985;   // 1000 / kMw, as stored
 
-bool Blank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
 }  // namespace
 
 bool LiveConversion(fw::Window& window, const SaltUnits& salt) {
@@ -27,11 +24,11 @@ bool LiveConversion(fw::Window& window, const SaltUnits& salt) {
     const std::int32_t s = salt.comp;
     const double M = salt.molarMass;
 
-    const std::string entry = window.text("dataEntry1");
-    const double v = fw::Val(entry);
-    if (!fw::IsNumber(entry) || !std::isfinite(v)) {
+    const entry::Amount typed = entry::ReadAmount(window, "dataEntry1");
+    const double v = typed.value;
+    if (!typed.number) {
         // Nothing typed, or no number: store nothing, echo nothing that was not typed here.
-        const char* echo = Blank(entry) ? "" : display::kNoResult;
+        const char* echo = typed.blank ? "" : display::kNoResult;
         window.setText(salt.massBox, echo);
         window.setText(salt.asBox, echo);
         window.setText(salt.molBox, echo);
