@@ -116,6 +116,13 @@ TEST_F(WindowLayer, UserEditsAndClicksRaiseTheirEvents) {
     type(w, "entry", "");
     EXPECT_EQ(ControlEvents(), (Events{"entry_TextChange:"}));
 
+    // Any UTF-8 text can be typed, as a user can type or paste it.
+    g_log.clear();
+    type(w, "entry", "-3 ˚C µ");
+    EXPECT_EQ(read(w, "entry"), "-3 ˚C µ");
+    EXPECT_EQ(ControlEvents().size(), 7u);
+    EXPECT_EQ(ControlEvents().back(), "entry_TextChange:-3 ˚C µ");
+
     g_log.clear();
     click(w, "A");  // already on: still an Action
     click(w, "Check");

@@ -68,7 +68,20 @@ void type(fw::Window* w, std::string_view entry, std::string_view text) {
         if (!edit->text().isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
         return;
     }
-    QTest::keyClicks(edit, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // QTest's own keyClicks takes ASCII only; a user also types or pastes "˚" and the like, so
+    // every other character goes in as a key event that carries its text.
+    const QString typed = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const QChar c = typed.at(i);
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+            QTest::keyClick(edit, c.toLatin1());
+            continue;
+        }
+        QString character(c);
+        if (c.isHighSurrogate() && i + 1 < typed.size()) character += typed.at(++i);
+        QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, character, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, character, Qt::NoModifier);
+    }
 }
 
 void click(fw::Window* w, std::string_view name) {

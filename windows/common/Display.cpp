@@ -18,3 +18,17 @@ std::string Celsius(const Globals::Checked& kelvin) {
 }
 
 }  // namespace display
+
+namespace display {
+
+std::string Percent(double percent) {
+    return IsPercent(percent) ? fw::Str(percent) : std::string(kNoResult);
+}
+
+std::string Molality(double molality, double saltPercent, double waterPercent) {
+    if (!IsPercent(saltPercent) || !(waterPercent > 0) || !(waterPercent <= 100))
+        return kNoResult;
+    return fw::Str(molality);
+}
+
+}  // namespace display

@@ -1,4 +1,4 @@
-// How the calculator windows show temperatures.
+// How the calculator windows show temperatures and compositions.
 #pragma once
 
 #include "equations/Globals.h"
@@ -16,5 +16,13 @@ std::string Celsius(const Globals::Checked& kelvin);
 
 // The text shown where a result cannot be given.
 inline constexpr const char* kNoResult = " - ";
+
+// Whether a computed percentage (mass % or "as %") can be part of a composition: 0 to 100.
+inline bool IsPercent(double percent) { return percent >= 0 && percent <= 100; }
+// A computed mass % or "as %" as Str shows it, or " - " outside 0 to 100 (no solution has it).
+std::string Percent(double percent);
+// A computed molality, or " - " where the composition it belongs to has no water left (or is no
+// composition at all): `saltPercent` is the salt's own mass %, `waterPercent` the mass % of water.
+std::string Molality(double molality, double saltPercent, double waterPercent);
 
 }  // namespace display

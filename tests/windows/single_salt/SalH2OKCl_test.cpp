@@ -116,7 +116,7 @@ TEST_F(SalH2OKClTest, RowMatchesThePublishedModelValues) {
         click(w, a.phase);
         type(w, "dataEntry1", a.celsius);
         click(w, "calculate");
-        EXPECT_NEAR(std::stod(read(w, a.label)), a.value, a.tolerance);
+        EXPECT_NEAR(fw::Val(read(w, a.label)), a.value, a.tolerance);
     }
 }
 
