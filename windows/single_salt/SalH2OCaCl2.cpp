@@ -39,10 +39,14 @@ struct ResultRow {
 constexpr ResultRow kRow1{"Result1", "Result1a", "Result1b"};
 constexpr ResultRow kRow2{"Result2", "Result2a", "Result2b"};
 
-// The molality follows the model's mass % itself, not the text shown for it.
+// The molality follows the model's mass % itself, not the text shown for it. A mass % outside 0
+// to 100 is no composition and shows " - ", as does a molality where no water is left; the
+// citation stays.
 void fillRow(fw::Window& w, const ResultRow& row, double massPercent, const char* citation) {
-    w.setText(row.mass, fw::Str(massPercent));
-    w.setText(row.molality, fw::Str(Globals::Molality(kCaCl2, massPercent, 100 - massPercent)));
+    const double water = 100 - massPercent;
+    w.setText(row.mass, display::Percent(massPercent));
+    w.setText(row.molality, display::Molality(Globals::Molality(kCaCl2, massPercent, water),
+                                              massPercent, water));
     w.setText(row.citation, citation);
 }
 
@@ -52,22 +56,36 @@ void noResultRow(fw::Window& w, const ResultRow& row) {
     w.setText(row.citation, "");
 }
 
-// A phase radio switched on: new limits, and nothing left of the previous phase.
-void startPhase(fw::Window& w, const char* limits) {
-    w.setText("Limits1", limits);
-    w.setText("dataEntry1", "");
+// Every result, the density line and any message.
+void emptyResults(fw::Window& w) {
     for (const char* name : {"Result1", "Result1a", "Result1b", "Result2", "Result2a", "Result2b",
                              "Density1", "Density2", "ResultDens"})
         w.setText(name, "");
 }
 
-// Antarcticite, tetrahydrate and sinjarite: one model, row 1 only.
-void hydrateRow(fw::Window& w, bool haveTemperature, std::int32_t phase, double T) {
+// A phase radio switched on: new limits, and nothing left of the previous phase.
+void startPhase(fw::Window& w, const char* limits) {
+    w.setText("Limits1", limits);
+    w.setText("dataEntry1", "");
+    emptyResults(w);
+}
+
+// A unit radio switched on: the entry stays but now means another temperature, so nothing
+// computed for the old unit may stand beside it.
+void startUnit(fw::Window& w, const char* unitLabel) {
+    w.setText("StaticText1", unitLabel);
+    emptyResults(w);
+}
+
+// Antarcticite, tetrahydrate and sinjarite: one model, row 1 only. `why` says what is missing
+// when there is no temperature.
+void hydrateRow(fw::Window& w, bool haveTemperature, const char* why, std::int32_t phase,
+                double T) {
     if (haveTemperature) {
         fillRow(w, kRow1, Globals::Mass_Steele2011(phase, T, 0.0), kSteele);
     } else {
         noResultRow(w, kRow1);
-        w.setText(kRow1.citation, kNoTemperature);
+        w.setText(kRow1.citation, why);
     }
 }
 
@@ -121,11 +139,11 @@ SalH2OCaCl2::SalH2OCaCl2()
 }
 
 void SalH2OCaCl2::Celsius_Action() {
-    if (value("Celsius")) setText("StaticText1", "˚Celsius");
+    if (value("Celsius")) startUnit(*this, "˚Celsius");
 }
 
 void SalH2OCaCl2::Kelvin_Action() {
-    if (value("Kelvin")) setText("StaticText1", "Kelvin");
+    if (value("Kelvin")) startUnit(*this, "Kelvin");
 }
 
 void SalH2OCaCl2::Ice_Action() {
@@ -149,10 +167,12 @@ void SalH2OCaCl2::Sinjarite_Action() {
 }
 
 void SalH2OCaCl2::calculate_Action() {
-    // Without a number there is no temperature: the rows the phase would fill show " - ", row 1
-    // says what is missing, and the comparison keeps the last real calculation.
+    // Without a temperature (no number, or one that is no temperature at all: not finite, at or
+    // below absolute zero) the rows the phase would fill show " - ", row 1 says why, and the
+    // comparison keeps the last real calculation.
     const entry::Temperature typed = entry::ReadTemperature(*this);
-    const bool haveTemperature = typed.typed;
+    const bool haveTemperature = typed.ok();
+    const char* why = typed.typed ? entry::kOutOfRange : kNoTemperature;
     const double T = typed.kelvin;
 
     std::int32_t phase = 0;
@@ -173,7 +193,7 @@ void SalH2OCaCl2::calculate_Action() {
             fillRow(*this, kRow1, Globals::Mass_Oakes90(T, 0.0), kOakes);
         } else {
             noResultRow(*this, kRow1);
-            setText(kRow1.citation, kNoTemperature);
+            setText(kRow1.citation, why);
         }
         setText("Density1", kDensityText);
         // A density solve that fails gives 0.0, which is no density.
@@ -187,7 +207,7 @@ void SalH2OCaCl2::calculate_Action() {
             noResultRow(*this, kRow2);
     } else if (phase != 0) {
         // Row 2 and the density line belong to ice only: the phase radio emptied them.
-        hydrateRow(*this, haveTemperature, phase, T);
+        hydrateRow(*this, haveTemperature, why, phase, T);
     }
 }
 

@@ -25,17 +25,28 @@ void startPhase(fw::Window& w, const char* limits) {
     for (const char* name : {"dataEntry1", "Result1", "Result1a", "Result1b"}) w.setText(name, "");
 }
 
-// The molality follows the model's mass % itself, not the text shown for it.
+// A unit radio switched on: the entry stays but now means another temperature, so the row
+// computed for the old unit goes.
+void startUnit(fw::Window& w, const char* unitLabel) {
+    w.setText("StaticText1", unitLabel);
+    for (const char* name : {"Result1", "Result1a", "Result1b"}) w.setText(name, "");
+}
+
+// The molality follows the model's mass % itself, not the text shown for it. A mass % outside 0
+// to 100 is no composition and shows " - ", as does a molality where no water is left; the
+// citation stays.
 void fillRow(fw::Window& w, double massPercent, const char* citation) {
-    w.setText("Result1", fw::Str(massPercent));
-    w.setText("Result1a", fw::Str(Globals::Molality(2, massPercent, 100 - massPercent)));
+    const double water = 100 - massPercent;
+    w.setText("Result1", display::Percent(massPercent));
+    w.setText("Result1a",
+              display::Molality(Globals::Molality(2, massPercent, water), massPercent, water));
     w.setText("Result1b", citation);
 }
 
-void noResultRow(fw::Window& w) {
+void noResultRow(fw::Window& w, const char* why) {
     w.setText("Result1", display::kNoResult);
     w.setText("Result1a", display::kNoResult);
-    w.setText("Result1b", kNoTemperature);
+    w.setText("Result1b", why);
 }
 
 }  // namespace
@@ -83,18 +94,19 @@ void SalH2OKCl::Sylvite_Action() {
 }
 
 void SalH2OKCl::Kelvin_Action() {
-    if (value("Kelvin")) setText("StaticText1", "Kelvin");
+    if (value("Kelvin")) startUnit(*this, "Kelvin");
 }
 
 void SalH2OKCl::Celsius_Action() {
-    if (value("Celsius")) setText("StaticText1", "˚Celsius");
+    if (value("Celsius")) startUnit(*this, "˚Celsius");
 }
 
 void SalH2OKCl::calculate_Action() {
-    // Without a number there is no temperature to compute with: the row shows " - " and says
-    // what is missing.
+    // Without a temperature (no number, or one that is no temperature at all: not finite, at or
+    // below absolute zero) there is nothing to compute with: the row shows " - " and says why.
     const entry::Temperature typed = entry::ReadTemperature(*this);
-    const bool haveTemperature = typed.typed;
+    const bool haveTemperature = typed.ok();
+    const char* why = typed.typed ? entry::kOutOfRange : kNoTemperature;
     const double T = typed.kelvin;
 
     // Mass ratio 0.0: the salt is pure KCl.
@@ -102,13 +114,13 @@ void SalH2OKCl::calculate_Action() {
         if (haveTemperature)
             fillRow(*this, Globals::Mass_Hall87(T, 0.0), "(Hall et al., 1988)");
         else
-            noResultRow(*this);
+            noResultRow(*this, why);
     }
     if (value("Sylvite")) {
         if (haveTemperature)
             fillRow(*this, Globals::Mass_Sterner88(4, T, 0.0), "(Sterner et al., 1988)");
         else
-            noResultRow(*this);
+            noResultRow(*this, why);
     }
 }
 

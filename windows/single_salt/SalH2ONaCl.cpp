@@ -35,10 +35,14 @@ constexpr ResultRow kRows[4] = {
     {"Result4", "Result4a", "Result4b"},
 };
 
-// The molality follows the model's mass % itself, not the text shown for it.
+// The molality follows the model's mass % itself, not the text shown for it. A mass % outside 0
+// to 100 is no composition and shows " - ", as does a molality where no water is left; the
+// citation stays, so the row still says whose answer it was.
 void fillRow(fw::Window& w, const ResultRow& row, double massPercent, const char* citation) {
-    w.setText(row.mass, fw::Str(massPercent));
-    w.setText(row.molality, fw::Str(Globals::Molality(1, massPercent, 100 - massPercent)));
+    const double water = 100 - massPercent;
+    w.setText(row.mass, display::Percent(massPercent));
+    w.setText(row.molality,
+              display::Molality(Globals::Molality(1, massPercent, water), massPercent, water));
     w.setText(row.citation, citation);
 }
 
@@ -67,14 +71,26 @@ void emptyRows3And4AndDensity(fw::Window& w) {
     emptyDensityLine(w);
 }
 
-// A phase radio switched on: new limits, and nothing left of the previous phase.
-void startPhase(fw::Window& w, const char* limits) {
-    w.setText("Limits1", limits);
-    w.setText("dataEntry1", "");
+// Every result, the density line and any message.
+void emptyResults(fw::Window& w) {
     for (const ResultRow& row : kRows) emptyRow(w, row);
     w.setText("Density1", "");
     w.setText("Density2", "");
     w.setText("ResultDens", "");
+}
+
+// A phase radio switched on: new limits, and nothing left of the previous phase.
+void startPhase(fw::Window& w, const char* limits) {
+    w.setText("Limits1", limits);
+    w.setText("dataEntry1", "");
+    emptyResults(w);
+}
+
+// A unit radio switched on: the entry stays but now means another temperature, so nothing
+// computed for the old unit may stand beside it.
+void startUnit(fw::Window& w, const char* unitLabel) {
+    w.setText("StaticText1", unitLabel);
+    emptyResults(w);
 }
 
 }  // namespace
@@ -147,29 +163,31 @@ void SalH2ONaCl::Halite_Action() {
 }
 
 void SalH2ONaCl::Kelvin_Action() {
-    if (value("Kelvin")) setText("StaticText1", "Kelvin");
+    if (value("Kelvin")) startUnit(*this, "Kelvin");
 }
 
 void SalH2ONaCl::Celsius_Action() {
-    if (value("Celsius")) setText("StaticText1", "˚Celsius");
+    if (value("Celsius")) startUnit(*this, "˚Celsius");
 }
 
 void SalH2ONaCl::calculate_Action() {
-    // Without a number there is no temperature to compute with: the rows the phase would fill
-    // show " - " and row 1 says what is missing.
+    // Without a temperature (no number, or one that is no temperature at all: not finite, at or
+    // below absolute zero) there is nothing to compute with: the rows the phase would fill show
+    // " - " and row 1 says why.
     const entry::Temperature typed = entry::ReadTemperature(*this);
-    const bool haveTemperature = typed.typed;
+    const bool haveTemperature = typed.ok();
+    const char* why = typed.typed ? entry::kOutOfRange : kNoTemperature;
     const double T = typed.kelvin;
 
     if (value("Ice")) {
         if (haveTemperature) {
             fillRow(*this, kRows[0], Globals::Mass_Hall87(T, 1.0), "(Hall et al., 1988)");
-            fillRow(*this, kRows[1], Globals::Mass_Oakes90(T, 1.0), "(Oaks et al., 1990)*");
+            fillRow(*this, kRows[1], Globals::Mass_Oakes90(T, 1.0), "(Oakes et al., 1990)*");
             fillRow(*this, kRows[2], Globals::Mass_Bodnar93(T), "(Bodnar, 1993)");
             fillRow(*this, kRows[3], Globals::Mass_Steele2011(1, T, 1.0), "(Steele.. et al., 2011)");
         } else {
             for (const ResultRow& row : kRows) noResultRow(*this, row);
-            setText("Result1b", kNoTemperature);
+            setText("Result1b", why);
         }
         setText("Density1", kDensityText);
         // A density solve that fails gives 0.0, which is no density.
@@ -185,7 +203,7 @@ void SalH2ONaCl::calculate_Action() {
         } else {
             noResultRow(*this, kRows[0]);
             noResultRow(*this, kRows[1]);
-            setText("Result1b", kNoTemperature);
+            setText("Result1b", why);
         }
         emptyRows3And4AndDensity(*this);
     }
@@ -196,7 +214,7 @@ void SalH2ONaCl::calculate_Action() {
         } else {
             noResultRow(*this, kRows[0]);
             noResultRow(*this, kRows[1]);
-            setText("Result1b", kNoTemperature);
+            setText("Result1b", why);
         }
         emptyRows3And4AndDensity(*this);
     }

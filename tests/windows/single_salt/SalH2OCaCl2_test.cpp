@@ -86,16 +86,17 @@ TEST_F(SalH2OCaCl2Test, EachPhaseFillsItsRowsAndRecordsTheCalculation) {
     }
 }
 
-TEST_F(SalH2OCaCl2Test, KelvinReadsTheEntryUnchangedAndOnlyRelabels) {
+TEST_F(SalH2OCaCl2Test, KelvinRelabelsTheEntryAndEmptiesEveryResult) {
     auto* w = SalH2OCaCl2();
     type(w, "dataEntry1", "-30");
     click(w, "calculate");
-    const std::string celsiusRow = read(w, "Result1");
+    ASSERT_NE(read(w, "Result1"), "");
 
     click(w, "Kelvin");
     EXPECT_EQ(read(w, "StaticText1"), "Kelvin");
     EXPECT_EQ(read(w, "dataEntry1"), "-30");
-    EXPECT_EQ(read(w, "Result1"), celsiusRow);
+    for (const char* name : kResultLabels) EXPECT_EQ(read(w, name), "") << name;
+    EXPECT_EQ(Globals::Tbb, -30.0 + 273.15);  // the radio records nothing
 
     type(w, "dataEntry1", "243.15");
     pressReturn(w);
@@ -104,6 +105,8 @@ TEST_F(SalH2OCaCl2Test, KelvinReadsTheEntryUnchangedAndOnlyRelabels) {
 
     click(w, "Celsius");
     EXPECT_EQ(read(w, "StaticText1"), "˚Celsius");
+    EXPECT_EQ(read(w, "dataEntry1"), "243.15");
+    for (const char* name : kResultLabels) EXPECT_EQ(read(w, name), "") << name;
 }
 
 TEST_F(SalH2OCaCl2Test, PhaseRadioEmptiesEntryAndEveryResult) {
@@ -116,13 +119,17 @@ TEST_F(SalH2OCaCl2Test, PhaseRadioEmptiesEntryAndEveryResult) {
     EXPECT_EQ(Globals::Pbb, 1);  // the radio records nothing
 }
 
-TEST_F(SalH2OCaCl2Test, ModelAnswersOutsideTheRangeAreShownAsTheyCome) {
+TEST_F(SalH2OCaCl2Test, ModelAnswersOutsideTheRangeAreShownWhereTheyAreCompositions) {
     auto* w = SalH2OCaCl2();
     type(w, "dataEntry1", "10");  // above 0 ˚C with ice: the Oakes fit gives 0
     click(w, "calculate");
     EXPECT_EQ(read(w, "Result1"), "0");
     EXPECT_EQ(read(w, "Result1a"), "0");
-    EXPECT_EQ(read(w, "Result2"), massText(Globals::Mass_Steele2011(1, 283.15, 0.0)));
+    // The Steele-MacInnis ice surface gives -31.98 mass % there: no composition.
+    EXPECT_LT(Globals::Mass_Steele2011(1, 283.15, 0.0), 0);
+    EXPECT_EQ(read(w, "Result2"), " - ");
+    EXPECT_EQ(read(w, "Result2a"), " - ");
+    EXPECT_EQ(read(w, "Result2b"), "(Steele.. et al., 2011)");
     EXPECT_EQ(read(w, "Limits1"), "0 to -49.8 ˚C");
 }
 
@@ -134,7 +141,9 @@ TEST_F(SalH2OCaCl2Test, FailedDensitySolveShowsNoResult) {
     click(w, "calculate");
     EXPECT_EQ(read(w, "ResultDens"), " - ");
     EXPECT_EQ(read(w, "Density2"), "g/cc");
-    EXPECT_EQ(read(w, "Result1"), massText(Globals::Mass_Oakes90(100.0, 0.0)));
+    // The Oakes fit gives -102734 mass % at 100 K: no composition either.
+    EXPECT_EQ(read(w, "Result1"), " - ");
+    EXPECT_EQ(read(w, "Result1b"), "(Oakes et al., 1990)*");
 }
 
 TEST_F(SalH2OCaCl2Test, NoNumberComputesNothingAndKeepsTheLastCalculation) {

@@ -34,11 +34,13 @@ Row shown(fw::Window* w) {
     return {read(w, "Result1"), read(w, "Result1a"), read(w, "Result1b")};
 }
 
-// What the row must show for a phase at T (kelvin), from the library itself.
+// What the row must show for a phase at T (kelvin), from the library itself: the mass % when it
+// is a composition (0 to 100), the molality only while water is left.
 Row expected(const char* phase, double T) {
     const bool ice = std::string(phase) == "Ice";
     const double w = ice ? Globals::Mass_Hall87(T, 0.0) : Globals::Mass_Sterner88(4, T, 0.0);
-    return {fw::Str(w), fw::Str(Globals::Molality(2, w, 100 - w)),
+    return {w >= 0 && w <= 100 ? fw::Str(w) : " - ",
+            w >= 0 && w < 100 ? fw::Str(Globals::Molality(2, w, 100 - w)) : " - ",
             ice ? "(Hall et al., 1988)" : "(Sterner et al., 1988)"};
 }
 
@@ -73,11 +75,11 @@ TEST_F(SalH2OKClTest, CalculateShowsTheModelOfThePhase) {
         {"Ice", "Celsius", "-5", 268.15},
         {"Ice", "Kelvin", "268.15", 268.15},
         {"Ice", "Celsius", "-10.7", 262.45},
-        {"Ice", "Celsius", "10", 283.15},        // above the ice field: a negative salinity
+        {"Ice", "Celsius", "10", 283.15},        // above the ice field: a negative salinity, " - "
         {"Sylvite", "Celsius", "0", 273.15},
         {"Sylvite", "Celsius", "100", 373.15},
         {"Sylvite", "Kelvin", "573.15", 573.15},
-        {"Sylvite", "Celsius", "800", 1073.15},  // beyond 100 mass %: no water, molality 0
+        {"Sylvite", "Celsius", "800", 1073.15},  // beyond 100 mass %: no composition, " - "
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.phase) + " " + c.unit + " " + c.entry);
@@ -107,8 +109,6 @@ TEST_F(SalH2OKClTest, RowMatchesThePublishedModelValues) {
         {"Sylvite", "0", "Result1", 21.88644809, 1e-5},
         {"Sylvite", "-23.15", "Result1", 16.624, 1e-3},
         {"Sylvite", "100", "Result1", 35.857, 1e-3},
-        {"Sylvite", "800", "Result1", 100.456, 1e-3},
-        {"Sylvite", "800", "Result1a", 0, 0},
     };
     auto* w = SalH2OKCl();
     for (const Anchor& a : anchors) {
@@ -118,6 +118,11 @@ TEST_F(SalH2OKClTest, RowMatchesThePublishedModelValues) {
         click(w, "calculate");
         EXPECT_NEAR(fw::Val(read(w, a.label)), a.value, a.tolerance);
     }
+    // At 800 ˚C the sylvite fit gives 100.456 mass %, more salt than the whole solution.
+    ASSERT_NEAR(Globals::Mass_Sterner88(4, 1073.15, 0.0), 100.456, 1e-3);
+    type(w, "dataEntry1", "800");
+    click(w, "calculate");
+    EXPECT_EQ(shown(w), (Row{" - ", " - ", "(Sterner et al., 1988)"}));
 }
 
 TEST_F(SalH2OKClTest, SameTemperatureInEitherUnitShowsTheSameRow) {
@@ -149,20 +154,22 @@ TEST_F(SalH2OKClTest, EntryWithoutNumberComputesNothing) {
     }
 }
 
-TEST_F(SalH2OKClTest, UnitRadiosChangeOnlyTheUnitLabel) {
+TEST_F(SalH2OKClTest, UnitRadiosRelabelTheEntryAndEmptyTheRow) {
     auto* w = SalH2OKCl();
-    type(w, "dataEntry1", "-5");
+    click(w, "Sylvite");
+    type(w, "dataEntry1", "300");
     click(w, "calculate");
-    const Row before = shown(w);
+    ASSERT_EQ(shown(w), expected("Sylvite", 573.15));
+    // The same text now means 300 K: the row of 300 ˚C must not stand beside it.
     click(w, "Kelvin");
     EXPECT_EQ(read(w, "StaticText1"), "Kelvin");
-    EXPECT_EQ(read(w, "dataEntry1"), "-5");
-    EXPECT_EQ(shown(w), before);
-    click(w, "calculate");  // now -5 K
-    EXPECT_EQ(shown(w), expected("Ice", -5));
+    EXPECT_EQ(read(w, "dataEntry1"), "300");
+    EXPECT_EQ(shown(w), Row{});
+    click(w, "calculate");
+    EXPECT_EQ(shown(w), expected("Sylvite", 300));
     click(w, "Celsius");
     EXPECT_EQ(read(w, "StaticText1"), "˚Celsius");
-    EXPECT_EQ(shown(w), expected("Ice", -5));
+    EXPECT_EQ(shown(w), Row{});
 }
 
 TEST_F(SalH2OKClTest, PhaseRadioEmptiesEntryAndRow) {

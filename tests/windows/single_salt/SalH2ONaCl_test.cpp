@@ -42,10 +42,12 @@ Texts allEmpty() {
     return t;
 }
 
+// A model's mass % w: shown when it is a composition (0 to 100), its molality only while water
+// is left; the citation stays either way.
 void expectRow(Texts& t, int row, double w, const char* citation) {
     const std::string r = "Result" + std::to_string(row);
-    t[r] = fw::Str(w);
-    t[r + "a"] = fw::Str(Globals::Molality(1, w, 100 - w));
+    t[r] = w >= 0 && w <= 100 ? fw::Str(w) : " - ";
+    t[r + "a"] = w >= 0 && w < 100 ? fw::Str(Globals::Molality(1, w, 100 - w)) : " - ";
     t[r + "b"] = citation;
 }
 
@@ -54,7 +56,7 @@ Texts expected(const char* phase, double T) {
     Texts t = allEmpty();
     if (std::string(phase) == "Ice") {
         expectRow(t, 1, Globals::Mass_Hall87(T, 1.0), "(Hall et al., 1988)");
-        expectRow(t, 2, Globals::Mass_Oakes90(T, 1.0), "(Oaks et al., 1990)*");
+        expectRow(t, 2, Globals::Mass_Oakes90(T, 1.0), "(Oakes et al., 1990)*");
         expectRow(t, 3, Globals::Mass_Bodnar93(T), "(Bodnar, 1993)");
         expectRow(t, 4, Globals::Mass_Steele2011(1, T, 1.0), "(Steele.. et al., 2011)");
         const Globals::Checked rho = Globals::Density_Oakes90_Checked(T, 1.0);
@@ -185,10 +187,13 @@ TEST_F(SalH2ONaClTest, FailedDensitySolveShowsNoResult) {
     EXPECT_EQ(read(w, "ResultDens"), " - ");
     EXPECT_EQ(read(w, "Density1"), "* extra: density of aqueous solution (25 ˚C) =");
     EXPECT_EQ(read(w, "Density2"), "g/cc");
-    EXPECT_EQ(read(w, "Result2b"), "(Oaks et al., 1990)*");
-    // The closed-form rows still show what their fits give at 200 K.
+    EXPECT_EQ(read(w, "Result2b"), "(Oakes et al., 1990)*");
+    // The closed-form rows still show what their fits give at 200 K where that is a composition
+    // (Hall 43.25 mass %); Bodnar's 111.7 mass % is none.
     EXPECT_EQ(read(w, "Result1"), fw::Str(Globals::Mass_Hall87(200, 1.0)));
-    EXPECT_EQ(read(w, "Result3"), fw::Str(Globals::Mass_Bodnar93(200)));
+    EXPECT_EQ(read(w, "Result3"), " - ");
+    EXPECT_EQ(read(w, "Result3a"), " - ");
+    EXPECT_EQ(read(w, "Result3b"), "(Bodnar, 1993)");
 }
 
 TEST_F(SalH2ONaClTest, EntryWithoutNumberComputesNothing) {
@@ -223,21 +228,22 @@ TEST_F(SalH2ONaClTest, EntryWithoutNumberComputesNothing) {
     }
 }
 
-TEST_F(SalH2ONaClTest, UnitRadiosChangeOnlyTheUnitLabel) {
+TEST_F(SalH2ONaClTest, UnitRadiosRelabelTheEntryAndEmptyTheResults) {
     auto* w = SalH2ONaCl();
-    type(w, "dataEntry1", "-10");
-    click(w, "calculate");
-    const Texts before = shown(w);
+    type(w, "dataEntry1", "250");
     click(w, "Kelvin");
-    EXPECT_EQ(read(w, "StaticText1"), "Kelvin");
-    EXPECT_EQ(read(w, "dataEntry1"), "-10");
-    EXPECT_EQ(shown(w), before);
-    // The same text now means -10 K.
     click(w, "calculate");
-    EXPECT_EQ(shown(w), expected("Ice", -10));
+    ASSERT_EQ(shown(w), expected("Ice", 250));
+    // The same text now means 250 ˚C: the results of 250 K must not stand beside it.
     click(w, "Celsius");
     EXPECT_EQ(read(w, "StaticText1"), "˚Celsius");
-    EXPECT_EQ(shown(w), expected("Ice", -10));
+    EXPECT_EQ(read(w, "dataEntry1"), "250");
+    EXPECT_EQ(shown(w), allEmpty());
+    click(w, "calculate");
+    EXPECT_EQ(shown(w), expected("Ice", 523.15));
+    click(w, "Kelvin");
+    EXPECT_EQ(read(w, "StaticText1"), "Kelvin");
+    EXPECT_EQ(shown(w), allEmpty());
 }
 
 TEST_F(SalH2ONaClTest, PhaseRadioEmptiesEntryAndResults) {
