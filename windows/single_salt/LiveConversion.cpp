@@ -50,6 +50,10 @@ bool LiveConversion(fw::Window& window, const SaltUnits& salt) {
             const double k = 1000 / MASSnumber(0);
             Mnumber(s) = (MASSnumber(s) * k) / M;
             asOk = molOk = true;
+        } else if (MASSnumber(0) == 0) {
+            // Pure salt: all of the substance is salt, and without water there is no molality.
+            ASnumber(s) = 100;
+            asOk = true;
         }
     }
     if (window.value("Mole")) {
@@ -93,12 +97,25 @@ void ChangeUnit(fw::Window& window, const char* radio, const char* unitLabel,
     for (const char* name : cleared) window.setText(name, "");
 }
 
+void EditComposition(fw::Window& window, const SaltUnits& salt, int rows) {
+    LiveConversion(window, salt);
+    window.setText("DisPhase2", "");
+    for (int row = 1; row <= rows; ++row) {
+        const std::string n = std::to_string(row);
+        window.setText("Result" + n + "a", "");
+        window.setText("Result" + n + "b", "");
+    }
+}
+
 bool ConvertForCalculation(fw::Window& window, const SaltUnits& salt, int rows) {
-    if (LiveConversion(window, salt)) return true;
+    // A negative amount of salt, or more than 100 mass % of it, is no composition: the echo
+    // boxes show what was typed, but there is nothing to calculate.
+    if (LiveConversion(window, salt) && entry::IsComposition(Globals::MASSnumber(salt.comp)))
+        return true;
     const bool typed = fw::IsNumber(window.text("dataEntry1"));
     window.setText("DisPhase2", display::kNoResult);
     window.setText("Result1a", display::kNoResult);
-    window.setText("Result1b", typed ? "entry out of range" : "enter a composition");
+    window.setText("Result1b", typed ? entry::kOutOfRange : "enter a composition");
     for (int row = 2; row <= rows; ++row) {
         const std::string n = std::to_string(row);
         window.setText("Result" + n + "a", "");

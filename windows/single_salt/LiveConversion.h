@@ -36,8 +36,14 @@ bool LiveConversion(fw::Window& window, const SaltUnits& salt);
 void ChangeUnit(fw::Window& window, const char* radio, const char* unitLabel,
                 std::initializer_list<const char*> cleared);
 
+// An edit of the composition entry of a single-salt temperature window: the live conversion,
+// then the phase `DisPhase2` and result rows 1 to `rows` are emptied, since they belong to a
+// composition the entry no longer shows.
+void EditComposition(fw::Window& window, const SaltUnits& salt, int rows);
+
 // The first step of "calculate" in a single-salt temperature window: the window's own entry,
 // converted again, so it never calculates a composition typed elsewhere or before a unit
-// change. When that gives no mass %, the phase `DisPhase2` and the first temperature show " - ",
-// the first citation says why, rows 2 to `rows` are emptied, and it returns false.
+// change. When that gives no mass %, or one that is no composition (negative, or above 100),
+// the phase `DisPhase2` and the first temperature show " - ", the first citation says why, rows
+// 2 to `rows` are emptied, and it returns false.
 bool ConvertForCalculation(fw::Window& window, const SaltUnits& salt, int rows);

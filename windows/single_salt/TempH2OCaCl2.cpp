@@ -95,7 +95,7 @@ TempH2OCaCl2::TempH2OCaCl2()
 }
 
 void TempH2OCaCl2::dataEntry1_TextChange() {
-    LiveConversion(*this, kCaCl2Units);
+    EditComposition(*this, kCaCl2Units, 2);
 }
 
 void TempH2OCaCl2::Mass_Action() {

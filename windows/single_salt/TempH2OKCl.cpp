@@ -67,7 +67,7 @@ TempH2OKCl::TempH2OKCl()
     onAction("data", [this] { data_Action(); });
 }
 
-void TempH2OKCl::dataEntry1_TextChange() { LiveConversion(*this, kKClUnits); }
+void TempH2OKCl::dataEntry1_TextChange() { EditComposition(*this, kKClUnits, 1); }
 
 void TempH2OKCl::Mass_Action() { ChangeUnit(*this, "Mass", "mass %", kClearedByUnit); }
 void TempH2OKCl::Mole_Action() { ChangeUnit(*this, "Mole", "as %", kClearedByUnit); }

@@ -89,7 +89,7 @@ TempH2ONaCl::TempH2ONaCl()
     onAction("data", [this] { data_Action(); });
 }
 
-void TempH2ONaCl::dataEntry1_TextChange() { LiveConversion(*this, kNaClUnits); }
+void TempH2ONaCl::dataEntry1_TextChange() { EditComposition(*this, kNaClUnits, 4); }
 
 void TempH2ONaCl::Mass_Action() { ChangeUnit(*this, "Mass", "mass %", kClearedByUnit); }
 void TempH2ONaCl::Mole_Action() { ChangeUnit(*this, "Mole", "as %", kClearedByUnit); }

@@ -52,8 +52,8 @@ const Case kNaCl[] = {
     {"Molality", "1", 5.523, kKeep, 1.770, kKeep, 1, 5e-4, false, false, false},
     {"Mass", "0", 0, 100, 0, kKeep, 0, 0, false, false, false},
     {"Mass", "-5", -5, 105, -1.489, kKeep, -0.815, 5e-4, false, false, false},
-    // 100 mass %: no water, so no "as %" and no molality.
-    {"Mass", "100", 100, 0, kKeep, kKeep, kKeep, 0, false, true, true},
+    // 100 mass %: pure salt, 100 "as %", and without water no molality.
+    {"Mass", "100", 100, 0, 100, kKeep, kKeep, 0, false, false, true},
     // Above 144.54 mass % the amount of substance turns negative.
     {"Mass", "150", 150, -50, kKeep, kKeep, kKeep, 0, false, true, true},
     // 100 "as %": no water, no mass % and no molality.
@@ -69,7 +69,7 @@ const Case kKCl[] = {
     {"Mass", "10", 10, 90, 2.614, kKeep, 1.490, 5e-4, false, false, false},
     {"Mole", "5", 17.889, 82.111, 5, 95, 2.921, 5e-4, false, false, false},
     {"Molality", "1", 6.940, kKeep, 1.770, kKeep, 1, 5e-4, false, false, false},
-    {"Mass", "100", 100, 0, kKeep, kKeep, kKeep, 0, false, true, true},
+    {"Mass", "100", 100, 0, 100, kKeep, kKeep, 0, false, false, true},
     {"Mole", "100", kKeep, kKeep, 100, 0, kKeep, 0, true, false, true},
     // d = 1000 + m M turns negative below -13.41 mol/kg.
     {"Molality", "-13.5", kKeep, kKeep, -32.136, kKeep, -13.5, 5e-4, true, false, false},

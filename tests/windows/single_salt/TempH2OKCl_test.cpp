@@ -59,11 +59,11 @@ TEST_F(TempH2OKClTest, IceOrSylviteMatchesTheLibrary) {
     const Case cases[] = {
         {"Mass", "10", false, "-4.82 ˚C"},  // 268.33 K
         {"Mass", "0", false, "0.00 ˚C"},
-        {"Mass", "-3", false, "0.00 ˚C"},
         {"Mass", "19.6", false, "-10.69 ˚C"},
         {"Mass", "19.61", true, nullptr},
         {"Mass", "25", true, nullptr},
         {"Mass", "40", true, nullptr},
+        {"Mass", "100", true, nullptr},  // pure salt
         {"Mole", "5", false, nullptr},  // 17.889 mass %
         {"Mole", "8", true, nullptr},   // 26.5 mass %
         {"Molality", "1", false, nullptr},
@@ -96,15 +96,16 @@ TEST_F(TempH2OKClTest, IceOrSylviteMatchesTheLibrary) {
     }
 }
 
-TEST_F(TempH2OKClTest, FailedSolveShowsNoTemperature) {
-    // The sylvite solve of Sterner et al. finds no temperature for 200 mass % KCl.
+TEST_F(TempH2OKClTest, NoTemperatureWhereTheSolveFails) {
+    // The sylvite solve of Sterner et al. finds no temperature for 200 mass % KCl, which is no
+    // composition in the first place: the window refuses it before any solve.
     ASSERT_FALSE(Globals::FPD_Sterner88_Checked(4, 0.0, 200).ok);
     auto* w = TempH2OKCl();
     type(w, "dataEntry1", "200");
     click(w, "calculate");
-    EXPECT_EQ(read(w, "DisPhase2"), "Sylvite");
+    EXPECT_EQ(read(w, "DisPhase2"), kDash);
     EXPECT_EQ(read(w, "Result1a"), kDash);
-    EXPECT_EQ(read(w, "Result1b"), "(Sterner et al., 1988)");
+    EXPECT_EQ(read(w, "Result1b"), "entry out of range");
 }
 
 TEST_F(TempH2OKClTest, UnitRadiosSetTheLabelAndEmptyTheWindow) {

@@ -87,11 +87,11 @@ TEST_F(TempH2ONaClTest, BandsAndRowsMatchTheLibrary) {
         const char* phase;
     };
     const Case cases[] = {
-        {"Mass", "0", "Ice"},           {"Mass", "-5", "Ice"},
+        {"Mass", "0", "Ice"},
         {"Mass", "10", "Ice"},          {"Mass", "23.2", "Ice"},
         {"Mass", "23.21", "Hydrohalite"}, {"Mass", "24", "Hydrohalite"},
         {"Mass", "26.3", "Hydrohalite"}, {"Mass", "26.31", "Halite"},
-        {"Mass", "30", "Halite"},       {"Mass", "250", "Halite"},
+        {"Mass", "30", "Halite"},       {"Mass", "100", "Halite"},  // pure salt
         {"Mole", "5", "Ice"},           {"Mole", "10", "Halite"},
         {"Molality", "1", "Ice"},       {"Molality", "5.5", "Hydrohalite"},
     };
