@@ -15,6 +15,7 @@ namespace {
 const fw::WindowDesign kWindow{"Comparison Salinity H2O-CaCl2", 490, 205};
 
 constexpr const char* kNoCalculation = "no salinity calculation yet";
+constexpr const char* kOutsideModel = "outside the range of the model";
 
 constexpr const char* kGrid[] = {
     "Result1",  "Result2",  "Result3",  "Result4",  "Result5",
@@ -23,7 +24,9 @@ constexpr const char* kGrid[] = {
 };
 
 // Rows 3 to 5 of one column: mass %, amount-of-substance percentage and molality of CaCl2.
-void compositionColumn(fw::Window& w, const std::string& letter, const Globals::Checked& mass) {
+// Returns false when the model's mass % is no composition (outside 0 to 100), so that the
+// column shows " - " in those cells.
+bool compositionColumn(fw::Window& w, const std::string& letter, const Globals::Checked& mass) {
     const std::string r3 = "Result3" + letter;
     const std::string r4 = "Result4" + letter;
     const std::string r5 = "Result5" + letter;
@@ -32,14 +35,17 @@ void compositionColumn(fw::Window& w, const std::string& letter, const Globals::
         w.setText(r3, display::kNoResult);
         w.setText(r4, display::kNoResult);
         w.setText(r5, display::kNoResult);
-        return;
+        return true;
     }
     const double x = mass.value;
-    w.setText(r3, fw::Str(x));
+    w.setText(r3, display::Percent(x));
     const double A = (100 * (x / 111.0234)) / (x / 111.0234 + (100 - x) / 18.01528);
-    w.setText(r4, fw::Str(A));
+    w.setText(r4, display::Percent(A));
     const double B = (x * (1000 / (100 - x))) / 111.0234;
-    w.setText(r5, fw::Str(B) + " mol/kg");
+    // A molality that cannot be given is " - " alone, without its unit.
+    const std::string molality = display::Molality(B, x, 100 - x);
+    w.setText(r5, molality == display::kNoResult ? molality : molality + " mol/kg");
+    return display::IsPercent(x);
 }
 
 }  // namespace
@@ -89,16 +95,17 @@ void Baumgartner::PushButton1_Action() {
     setText("Message", "");
 
     baumgartner::WritePhaseNames(*this, phase);
-    setText("Result2", fw::Str(T - 273.15) + baumgartner::kCelsius);
-    compositionColumn(*this, "", Globals::Mass_Baumgartner_Checked(phase, T));
+    setText("Result2", baumgartner::WithCelsius(fw::Str(T - 273.15)));
+    bool composition = compositionColumn(*this, "", Globals::Mass_Baumgartner_Checked(phase, T));
     if (phase == 6) {
-        compositionColumn(*this, "a", Globals::Mass_Baumgartner_Checked(61, T));
-        compositionColumn(*this, "b", Globals::Mass_Baumgartner_Checked(62, T));
+        composition &= compositionColumn(*this, "a", Globals::Mass_Baumgartner_Checked(61, T));
+        composition &= compositionColumn(*this, "b", Globals::Mass_Baumgartner_Checked(62, T));
     } else {
         for (const char* name :
              {"Result3a", "Result4a", "Result5a", "Result3b", "Result4b", "Result5b"})
             setText(name, "");
     }
+    if (!composition) setText("Message", kOutsideModel);
 }
 
 void Baumgartner::Event_Activate() {

@@ -25,7 +25,7 @@ constexpr const char* kGrid[] = {
 // A Baumgartner temperature (already in ˚C) with its unit, or " - " when there is none.
 std::string temperatureText(const Globals::Checked& celsius) {
     if (!celsius.ok) return display::kNoResult;
-    return display::CelsiusFromCelsius(celsius.value) + baumgartner::kCelsius;
+    return baumgartner::WithCelsius(display::CelsiusFromCelsius(celsius.value));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "framework/Window.h"
+#include "windows/common/Display.h"
 
 #include <cstdint>
+#include <string>
 
 namespace baumgartner {
 
@@ -12,6 +14,11 @@ inline constexpr const char* kNote = "Comparison with the H2O-CaCl2\rmodel of Ba
 
 // The temperature unit of the comparison windows.
 inline constexpr const char* kCelsius = " ˚ C";
+
+// A temperature text with its unit; " - " (no temperature) stays alone.
+inline std::string WithCelsius(const std::string& text) {
+    return text == display::kNoResult ? text : text + kCelsius;
+}
 
 // Row 1 of a comparison grid: the phase, or the three tetrahydrate variants side by side.
 inline void WritePhaseNames(fw::Window& w, std::int32_t phase) {
