@@ -3,6 +3,7 @@
 #include "equations/Globals.h"
 #include "framework/Text.h"
 #include "windows/common/Display.h"
+#include "windows/common/Entry.h"
 #include "windows/nacl_cacl2_salinity/Corrections.h"
 #include "windows/nacl_cacl2_salinity/Details3.h"
 #include "windows/nacl_cacl2_salinity/Details4.h"
@@ -30,6 +31,7 @@ constexpr const char* kNoCase = "Select remaining solids and peritectic phase ch
 constexpr const char* kNoCotectic = "Error: no cotectic composition at this temperature";
 constexpr const char* kNoMaximum = "Error: maximum temperature not found";
 constexpr const char* kNoFinal = "Error: no final composition at this temperature";
+constexpr const char* kOutsideModel = "outside the range of the model";
 
 void setAll(fw::Window& w, std::initializer_list<const char*> names, const char* text) {
     for (const char* name : names) w.setText(name, text);
@@ -97,14 +99,24 @@ void startDeclaration(fw::Window& w) {
     evaluateDeclaration(w);
 }
 
-// "Enter a number for Tm (Ice)" or "... for Tm (Ice) and Tm (Halite)".
-std::string missingNumbers(const nacl_cacl2::CaseEntries& e, bool firstMissing,
-                           bool secondMissing) {
-    std::string text = "Enter a number for ";
-    if (firstMissing) text += std::string("Tm (") + e.firstPhase + ")";
-    if (firstMissing && secondMissing) text += " and ";
-    if (secondMissing) text += std::string("Tm (") + e.secondPhase + ")";
+// "Tm (Ice)", "Tm (Halite)" or "Tm (Ice) and Tm (Halite)": the entries a message is about.
+std::string entryNames(const nacl_cacl2::CaseEntries& e, bool first, bool second) {
+    std::string text;
+    if (first) text += std::string("Tm (") + e.firstPhase + ")";
+    if (first && second) text += " and ";
+    if (second) text += std::string("Tm (") + e.secondPhase + ")";
     return text;
+}
+
+// One composition of the result grid, NaCl and CaCl2 in mass %, as its cells show it: salts
+// above 100 mass % together, or a negative amount, are no composition, and every cell of it
+// shows " - ". Returns false when it blanked cells that way.
+bool showComposition(fw::Window& w, double wNaCl, double wCaCl2, const char* naclCell,
+                     const char* cacl2Cell) {
+    const bool ok = entry::IsComposition(wNaCl, wCaCl2);
+    w.setText(naclCell, ok ? display::Percent(wNaCl) : display::kNoResult);
+    w.setText(cacl2Cell, ok ? display::Percent(wCaCl2) : display::kNoResult);
+    return ok;
 }
 
 }  // namespace
@@ -195,21 +207,25 @@ void SalH2ONaClCaCl2::calculate_Action() {
         return;
     }
 
-    // The two entries of the case; anything that is no number is no temperature.
+    // The two entries of the case; anything that is no number is no temperature, and neither
+    // is a number that is not finite or lies at or below absolute zero.
     const nacl_cacl2::CaseEntries& e = nacl_cacl2::EntriesOfCase(kase);
-    const std::string first = text(kEntries[e.first - 1]);
-    const std::string second = text(kEntries[e.second - 1]);
-    const bool firstMissing = !fw::IsNumber(first);
-    const bool secondMissing = !fw::IsNumber(second);
-    if (firstMissing || secondMissing) {
+    const entry::Temperature first = entry::ParseTemperature(text(kEntries[e.first - 1]), true);
+    const entry::Temperature second = entry::ParseTemperature(text(kEntries[e.second - 1]), true);
+    if (!first.ok() || !second.ok()) {
         setCotectic(*this, display::kNoResult);
         setFinal(*this, display::kNoResult);
-        setText("Maximum", missingNumbers(e, firstMissing, secondMissing));
+        if (!first.typed || !second.typed) {
+            setText("Maximum", "Enter a number for " + entryNames(e, !first.typed, !second.typed));
+        } else {
+            setText("Maximum", entryNames(e, !first.inRange, !second.inRange) + ": " +
+                                   entry::kOutOfRange);
+        }
         return;
     }
     double T[3] = {0.0, 0.0, 0.0};
-    T[e.first - 1] = fw::Val(first) + 273.15;
-    T[e.second - 1] = fw::Val(second) + 273.15;
+    T[e.first - 1] = first.kelvin;
+    T[e.second - 1] = second.kelvin;
 
     const nacl_cacl2::SalinityRun run = nacl_cacl2::RunSalinity(kase, T);
     if (!run.Rc.ok) {
@@ -219,8 +235,9 @@ void SalH2ONaClCaCl2::calculate_Action() {
         return;
     }
     const double Rc = run.Rc.value;
-    setText("Result1c", fw::Str(Rc * run.Wc));
-    setText("Result2c", fw::Str((1 - Rc) * run.Wc));
+    // A fit far outside its range can give a cotectic or final liquid no solution has; those
+    // cells show " - " and the message says why.
+    bool inModel = showComposition(*this, Rc * run.Wc, (1 - Rc) * run.Wc, "Result1c", "Result2c");
 
     switch (run.final) {
     case nacl_cacl2::FinalOutcome::OverMaximum:
@@ -243,14 +260,25 @@ void SalH2ONaClCaCl2::calculate_Action() {
     const double wNaCl = run.Rf * run.Wf;
     const double wCaCl2 = (1 - run.Rf) * run.Wf;
     const double wWater = (100 - wNaCl) - wCaCl2;
-    setText("Result1", fw::Str(wNaCl));
-    setText("Result2", fw::Str(wCaCl2));
-    setText("Result1b", fw::Str(Globals::Molality(1, wNaCl, wWater)));
-    setText("Result2b", fw::Str(Globals::Molality(3, wCaCl2, wWater)));
-    // The column is headed "as %": amount-of-substance percentages of the whole solution.
-    setText("Result1a", fw::Str(Globals::Amount(1, wNaCl, 0.0, wCaCl2) * 100));
-    setText("Result2a", fw::Str(Globals::Amount(3, wNaCl, 0.0, wCaCl2) * 100));
-    setText("Maximum", run.outOfRange ? kRangeWarning : "");
+    if (showComposition(*this, wNaCl, wCaCl2, "Result1", "Result2")) {
+        setText("Result1b",
+                display::Molality(Globals::Molality(1, wNaCl, wWater), wNaCl, wWater));
+        setText("Result2b",
+                display::Molality(Globals::Molality(3, wCaCl2, wWater), wCaCl2, wWater));
+        // The column is headed "as %": amount-of-substance percentages of the whole solution.
+        setText("Result1a", display::Percent(Globals::Amount(1, wNaCl, 0.0, wCaCl2) * 100));
+        setText("Result2a", display::Percent(Globals::Amount(3, wNaCl, 0.0, wCaCl2) * 100));
+    } else {
+        for (const char* name : {"Result1a", "Result2a", "Result1b", "Result2b"})
+            setText(name, display::kNoResult);
+        inModel = false;
+    }
+    if (inModel) {
+        setText("Maximum", run.outOfRange ? kRangeWarning : "");
+    } else {
+        setText("Maximum", run.outOfRange ? std::string(kRangeWarning) + "; " + kOutsideModel
+                                          : std::string(kOutsideModel));
+    }
 }
 
 void SalH2ONaClCaCl2::clarification1_Action() { Details3()->Show(); }

@@ -29,6 +29,7 @@ constexpr const char* kSteeleSuffix = " ˚C  (Steele.. et al., 2011)";
 constexpr const char* kOakesSuffix = " ˚C  (Oakes et al., 1990)";
 constexpr const char* kDensityUnit = " g/cc";
 constexpr const char* kNotApplicable = " ---- ";  // a result that does not apply here
+constexpr const char* kOutOfRange = "composition out of range";
 
 // Everything a unit change makes meaningless, in the order it is emptied.
 constexpr std::initializer_list<const char*> kClearedByUnit = {
@@ -75,13 +76,18 @@ Conversion ConvertEntries(fw::Window& w) {
             massOk = true;
             const double n = ((MASSnumber(0) / kMw) + (MASSnumber(1) / kMNaCl)) +
                              (MASSnumber(3) / kMCaCl2);
-            if (n > 0 && MASSnumber(0) > 0) {
+            // Salt without water (100 mass % in all) still has amounts of substance; a
+            // molality needs water.
+            if (n > 0 && MASSnumber(0) >= 0) {
                 ASnumber(1) = (100 * (MASSnumber(1) / kMNaCl)) / n;
                 ASnumber(3) = (100 * (MASSnumber(3) / kMCaCl2)) / n;
+                asOk = true;
+            }
+            if (n > 0 && MASSnumber(0) > 0) {
                 const double k = 1000 / MASSnumber(0);
                 Mnumber(1) = (MASSnumber(1) * k) / kMNaCl;
                 Mnumber(3) = (MASSnumber(3) * k) / kMCaCl2;
-                asOk = molOk = true;
+                molOk = true;
             }
         }
     }
@@ -243,11 +249,17 @@ void TempH2ONaClCaCl2::calculate_Action() {
     // composition typed into another window or left over from before a change of unit.
     const Conversion c = ConvertEntries(*this);
     const bool ice = value("field1");
-    if (!c.nacl.number || !c.cacl2.number || !c.mass) {
-        const char* message = !c.nacl.number && !c.cacl2.number ? "enter NaCl, CaCl2"
-                              : !c.nacl.number                  ? "enter NaCl"
-                              : !c.cacl2.number                 ? "enter CaCl2"
-                                                                : "composition out of range";
+    // A negative amount, or salts above 100 mass % together, is no solution at all.
+    const bool composition =
+        c.mass && entry::IsComposition(Globals::MASSnumber(1), Globals::MASSnumber(3));
+    if (!composition) {
+        // A number too large to hold ("1e999") is typed, but out of range like salts above 100 %.
+        const bool nacl = fw::IsNumber(text("dataEntry1"));
+        const bool cacl2 = fw::IsNumber(text("dataEntry2"));
+        const char* message = !nacl && !cacl2 ? "enter NaCl, CaCl2"
+                              : !nacl         ? "enter NaCl"
+                              : !cacl2        ? "enter CaCl2"
+                                              : kOutOfRange;
         setText("Result1", display::kNoResult);
         setText("Result11", message);
         setText("Result2", ice ? display::kNoResult : kNotApplicable);
@@ -267,6 +279,16 @@ void TempH2ONaClCaCl2::calculate_Action() {
     if (value("field5")) phase = 5;
     if (value("field6")) phase = 6;
     if (value("field7")) phase = 7;
+    // A solid needs its own salt: without it the model's no-salt 273.15 K is no melting point.
+    const char* missing = (phase == 2 || phase == 3) && !(a > 0)   ? "no NaCl in this composition"
+                          : phase >= 5 && phase <= 7 && !(b > 0) ? "no CaCl2 in this composition"
+                                                                 : nullptr;
+    if (missing != nullptr) {
+        setText("Result1", display::kNoResult);
+        setText("Result11", missing);
+        setText("Result2", kNotApplicable);
+        return;
+    }
     const Globals::Checked TS = Globals::FPD_Steele2011_Checked(phase, a, b);
 
     setText("Result1", TemperatureText(TS, kSteeleSuffix));

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 using namespace testsupport;
 using namespace nacl_cacl2_test;
@@ -277,6 +278,117 @@ TEST_F(SalH2ONaClCaCl2CalculationTest, NoNumberNoResult) {
         EXPECT_EQ(read(w, "Maximum"), m.message);
     }
     EXPECT_EQ(Globals::Systeem, 10);
+}
+
+// Module state a calculation might write, to see it write nothing.
+std::vector<double> ModuleState() {
+    std::vector<double> s = {Globals::Tbb, double(Globals::Pbb), double(Globals::Systeem),
+                             double(Globals::SalCaCl2Phase), Globals::SalCaCl2T,
+                             double(Globals::TempCaCl2Phase), Globals::TempCaCl2Mass};
+    for (int i = 0; i < 4; ++i)
+        s.insert(s.end(), {Globals::MASSnumber(i), Globals::ASnumber(i), Globals::Mnumber(i)});
+    return s;
+}
+
+// A number that is no temperature (not finite, or at or below absolute zero) is taken like no
+// number: no result, the entry named, nothing written.
+TEST_F(SalH2ONaClCaCl2CalculationTest, EntryOutOfRangeNoResult) {
+    struct Case {
+        const char* radio;
+        const char* boxes;
+        const char* good[3];  // a result first, which must not stay; nullptr: closed
+        const char* typed[3];
+        const char* message;
+    };
+    const Case cases[] = {
+        {"IHH", "1", {"-30", "-5", nullptr}, {"1e400", "-5", nullptr},
+         "Tm (Ice): entry out of range"},
+        {"IHH", "1", {"-30", "-5", nullptr}, {"-30", "-1e400", nullptr},
+         "Tm (Hydrohalite): entry out of range"},
+        {"IHH", "2", {"-30", nullptr, "100"}, {"-30", nullptr, "-300"},
+         "Tm (Halite): entry out of range"},
+        {"IA", "1", {"-51", "0", nullptr}, {"-273.15", "0", nullptr},
+         "Tm (Ice): entry out of range"},
+        {"HHA", "24", {nullptr, "100", "50"}, {nullptr, "-1e999", "1e999"},
+         "Tm (Sinjarite) and Tm (Halite): entry out of range"},
+        // No number at all is said first.
+        {"HHA", "2", {"-30", nullptr, "20"}, {"", nullptr, "-400"},
+         "Enter a number for Tm (Antarcticite)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        fw::CloseAllWindows();
+        auto* w = SalH2ONaClCaCl2();
+        declare(w, c.radio, c.boxes);
+        for (int i = 0; i < 3; ++i)
+            if (c.good[i]) type(w, kEntries[i], c.good[i]);
+        click(w, "calculate");
+        ASSERT_NE(read(w, "Result1"), " - ");
+
+        for (int i = 0; i < 3; ++i)
+            if (c.typed[i]) type(w, kEntries[i], c.typed[i]);
+        const std::vector<double> before = ModuleState();
+        click(w, "calculate");
+        for (const char* name : kResults) EXPECT_EQ(read(w, name), " - ") << name;
+        EXPECT_EQ(read(w, "Maximum"), c.message);
+        EXPECT_EQ(ModuleState(), before);
+    }
+}
+
+// A fit far outside its range may give a liquid no solution has: a salt below 0 or salts above
+// 100 mass % together. Every cell of that composition shows " - " and the message says why;
+// the other composition stays.
+TEST_F(SalH2ONaClCaCl2CalculationTest, CompositionOutsideTheModelNoResult) {
+    struct Case {
+        const char* what;
+        const char* radio;
+        const char* boxes;
+        const char* entry[3];
+        bool cotecticShown, finalShown;
+        const char* message;
+    };
+    const std::string warning = std::string(kWarning) + "; outside the range of the model";
+    const Case cases[] = {
+        {"1 ice melting last at 0: a negative final liquid", "IHH", "1", {"0", "-25", nullptr},
+         true, false, "outside the range of the model"},
+        {"3 cotectic out of range, ice last", "IA", "1", {"0", "-36", nullptr}, true, false,
+         warning.c_str()},
+        {"8 cotectic above 100 %", "HHA", "3", {"310", nullptr, "-8"}, false, true, warning.c_str()},
+        {"9 both above 100 %", "HHA", "23", {nullptr, "150", "750"}, false, false,
+         warning.c_str()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fw::CloseAllWindows();
+        auto* w = SalH2ONaClCaCl2();
+        declare(w, c.radio, c.boxes);
+        for (int i = 0; i < 3; ++i)
+            if (c.entry[i]) type(w, kEntries[i], c.entry[i]);
+        click(w, "calculate");
+
+        const auto expectComposition = [&](std::initializer_list<const char*> cells, bool shown) {
+            double total = 0;
+            for (const char* cell : cells) {
+                const std::string text = read(w, cell);
+                if (!shown) {
+                    EXPECT_EQ(text, " - ") << cell;
+                    continue;
+                }
+                ASSERT_TRUE(fw::IsNumber(text)) << cell << " " << text;
+                EXPECT_GE(fw::Val(text), 0.0) << cell;
+                total += fw::Val(text);
+            }
+            if (shown) {
+                EXPECT_LE(total, 100.0);
+            }
+        };
+        expectComposition({"Result1c", "Result2c"}, c.cotecticShown);
+        expectComposition({"Result1", "Result2"}, c.finalShown);
+        expectComposition({"Result1a", "Result2a"}, c.finalShown);
+        for (const char* cell : {"Result1b", "Result2b"})
+            EXPECT_EQ(read(w, cell) == " - ", !c.finalShown) << cell;
+        EXPECT_EQ(read(w, "Maximum"), c.message);
+    }
 }
 
 // Without a valid declaration there is nothing to calculate: no zeros, a message, also when

@@ -185,8 +185,9 @@ TEST_F(TempH2ONaClCaCl2Test, EchoBoxesShowOnlyWhatTheEntriesGive) {
         const char* shown[6];
     };
     const Case cases[] = {
-        // No water: no "as %", no molality.
-        {"Mass", "100", "0", {"100", "0", kDash, kDash, kDash, kDash}},
+        // Pure salt has amounts of substance but no molality; salts above 100 % have neither.
+        {"Mass", "100", "0", {"100", "0", "100", "0", kDash, kDash}},
+        {"Mass", "0", "100", {"0", "100", "0", "100", kDash, kDash}},
         {"Mass", "60", "50", {"60", "50", kDash, kDash, kDash, kDash}},
         {"Mole", "100", "0", {kDash, kDash, "100", "0", kDash, kDash}},
         {"Mole", "60", "50", {kDash, kDash, "60", "50", kDash, kDash}},
@@ -282,8 +283,8 @@ const FieldCase kFieldCases[] = {
     {"10", "5", "field1", 1, true},    {"22", "3", "field2", 2, true},
     {"20", "10", "field3", 3, true},   {"5", "35", "field5", 5, true},
     {"1", "52", "field6", 6, true},    {"1", "60", "field7", 7, true},
-    // Hydrohalite without NaCl, tetrahydrate at a high NaCl ratio, beyond the ice liquidus.
-    {"0", "30", "field2", 2, false},   {"20", "20", "field6", 6, false},
+    // Tetrahydrate at a high NaCl ratio, beyond the ice liquidus.
+    {"20", "20", "field6", 6, false},
     {"26.3", "0", "field2", 2, false}, {"0", "31", "field1", 1, false},
 };
 
@@ -338,7 +339,6 @@ TEST_F(TempH2ONaClCaCl2Test, ShownTemperaturesToTheCharacter) {
         {"0", "60", "field7", "96.78 ˚C  (Steele.. et al., 2011)", nullptr},
         // No salt: pure water, 0 ˚C by both models, and no density of a salt solution.
         {"0", "0", "field1", "0.00 ˚C  (Steele.. et al., 2011)", "0.00 ˚C  (Oakes et al., 1990)"},
-        {"-5", "2", "field1", "0.00 ˚C  (Steele.. et al., 2011)", "0.00 ˚C  (Oakes et al., 1990)"},
     };
     auto* w = TempH2ONaClCaCl2();
     for (const Case& c : cases) {
@@ -376,14 +376,41 @@ TEST_F(TempH2ONaClCaCl2Test, DensityInTheIceField) {
         EXPECT_EQ(read(w, "Result2"), fw::Str(rho.value) + " g/cc");
         EXPECT_GT(rho.value, 1.0);
     }
-    // A negative NaCl content puts the ratio outside 0 to 1: the density fit has no answer.
+    // A negative NaCl content is no composition: no temperature and no density.
     TypeComposition(w, "-2", "10");
     click(w, "calculate");
-    EXPECT_EQ(read(w, "Result11"), Shown(Globals::FPD_Oakes90_Checked(-2, 10), kOakes));
+    EXPECT_EQ(read(w, "Result11"), "composition out of range");
     EXPECT_EQ(read(w, "Result2"), kDash);
 }
 
-// "calculate" needs a number in both entries and a mass % derived from them.
+// Everything "calculate" may write to, to see it write nothing.
+struct ModuleState {
+    double arrays[3][4];
+    double Tbb, SalCaCl2T, TempCaCl2Mass;
+    std::int32_t Pbb, Systeem, SalCaCl2Phase, TempCaCl2Phase;
+
+    static ModuleState Now() {
+        ModuleState s{};
+        for (int i = 0; i < 4; ++i) {
+            s.arrays[0][i] = MASSnumber(i);
+            s.arrays[1][i] = ASnumber(i);
+            s.arrays[2][i] = Mnumber(i);
+        }
+        s.Tbb = Globals::Tbb;
+        s.SalCaCl2T = Globals::SalCaCl2T;
+        s.TempCaCl2Mass = Globals::TempCaCl2Mass;
+        s.Pbb = Globals::Pbb;
+        s.Systeem = Globals::Systeem;
+        s.SalCaCl2Phase = Globals::SalCaCl2Phase;
+        s.TempCaCl2Phase = Globals::TempCaCl2Phase;
+        return s;
+    }
+    bool operator==(const ModuleState&) const = default;
+};
+
+// "calculate" needs a number in both entries that together make a composition: no negative
+// amount, no salts above 100 mass %, nothing too large to hold. Otherwise it shows no result,
+// says why, and writes nothing beyond what the live conversion stores.
 TEST_F(TempH2ONaClCaCl2Test, NoCompositionNoResult) {
     struct Case {
         const char* unit;
@@ -396,13 +423,21 @@ TEST_F(TempH2ONaClCaCl2Test, NoCompositionNoResult) {
         {"Mass", "10", "", "enter CaCl2"},
         {"Mass", "", "5", "enter NaCl"},
         {"Mass", "abc", "5", "enter NaCl"},
-        {"Mass", "5", "1e999", "enter CaCl2"},
+        {"Mass", "5", "1e999", "composition out of range"},
+        {"Mass", "-1e999", "5", "composition out of range"},
+        {"Mass", "60", "50", "composition out of range"},
+        {"Mass", "0", "101", "composition out of range"},
+        {"Mass", "100.3", "0", "composition out of range"},
+        {"Mass", "-1", "20", "composition out of range"},
+        {"Mass", "10", "-0.5", "composition out of range"},
         {"Mole", "60", "50", "composition out of range"},
         {"Mole", "100", "0", "composition out of range"},
+        {"Mole", "-1", "20", "composition out of range"},
         {"Molality", "-20", "0", "composition out of range"},
+        {"Molality", "2", "-0.1", "composition out of range"},
     };
     auto* w = TempH2ONaClCaCl2();
-    for (const char* field : {"field1", "field5"}) {
+    for (const char* field : {"field1", "field3", "field7"}) {
         click(w, field);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(field) + " " + c.unit + " \"" + c.nacl + "\" \"" + c.cacl2 + "\"");
@@ -411,20 +446,79 @@ TEST_F(TempH2ONaClCaCl2Test, NoCompositionNoResult) {
             click(w, "calculate");
             click(w, c.unit);
             TypeComposition(w, c.nacl, c.cacl2);
+            const ModuleState before = ModuleState::Now();
             click(w, "calculate");
             EXPECT_EQ(read(w, "Result1"), kDash);
             EXPECT_EQ(read(w, "Result11"), c.message);
             EXPECT_EQ(read(w, "Result2"), std::string(field) == "field1" ? kDash : kNotApplicable);
+            EXPECT_TRUE(ModuleState::Now() == before);
+            // A unit click is a change of input: the message goes with the results.
+            click(w, "Molality");
+            ExpectResultsEmpty(w);
         }
     }
-    // In mass % the typed amounts are the composition, whatever water is left: the models
-    // answer, or show " - ", but the window calculates 60 and 50.
-    click(w, "field1");
+}
+
+// A solid needs its own salt: where the composition has none, the model's no-salt value is no
+// melting point of that solid. Ice melts at 0 ˚C in pure water.
+TEST_F(TempH2ONaClCaCl2Test, MissingSaltNoMeltingPoint) {
+    struct Case {
+        const char* unit;
+        const char* nacl;
+        const char* cacl2;
+        const char* field;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Mass", "0", "0", "field2", "no NaCl in this composition"},
+        {"Mass", "0", "0", "field3", "no NaCl in this composition"},
+        {"Mass", "0", "0", "field5", "no CaCl2 in this composition"},
+        {"Mass", "0", "0", "field6", "no CaCl2 in this composition"},
+        {"Mass", "0", "0", "field7", "no CaCl2 in this composition"},
+        {"Mass", "0", "30", "field2", "no NaCl in this composition"},
+        {"Mole", "0", "5", "field3", "no NaCl in this composition"},
+        {"Mass", "10", "0", "field5", "no CaCl2 in this composition"},
+        {"Molality", "3", "0", "field7", "no CaCl2 in this composition"},
+    };
+    auto* w = TempH2ONaClCaCl2();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.unit + " " + c.nacl + " / " + c.cacl2);
+        click(w, c.unit);
+        click(w, c.field);
+        TypeComposition(w, c.nacl, c.cacl2);
+        click(w, "calculate");
+        EXPECT_EQ(read(w, "Result1"), kDash);
+        EXPECT_EQ(read(w, "Result11"), c.message);
+        EXPECT_EQ(read(w, "Result2"), kNotApplicable);
+    }
     click(w, "Mass");
-    TypeComposition(w, "60", "50");
+    click(w, "field1");
+    TypeComposition(w, "0", "0");
     click(w, "calculate");
-    EXPECT_EQ(read(w, "Result1"), Shown(Globals::FPD_Steele2011_Checked(1, 60, 50), kSteele));
-    EXPECT_EQ(read(w, "Result11"), Shown(Globals::FPD_Oakes90_Checked(60, 50), kOakes));
+    EXPECT_EQ(read(w, "Result1"), "0.00 ˚C  (Steele.. et al., 2011)");
+    EXPECT_EQ(read(w, "Result11"), "0.00 ˚C  (Oakes et al., 1990)");
+}
+
+// Exactly 100 mass % of one salt is a composition, pure salt: the models answer for it.
+TEST_F(TempH2ONaClCaCl2Test, PureSaltIsAComposition) {
+    struct Case {
+        const char* nacl;
+        const char* cacl2;
+        const char* field;
+        std::int32_t phase;
+    };
+    const Case cases[] = {{"100", "0", "field3", 3}, {"0", "100", "field7", 7}};
+    auto* w = TempH2ONaClCaCl2();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        click(w, c.field);
+        TypeComposition(w, c.nacl, c.cacl2);
+        click(w, "calculate");
+        EXPECT_EQ(read(w, "Result1"),
+                  Shown(Globals::FPD_Steele2011_Checked(c.phase, fw::Val(c.nacl), fw::Val(c.cacl2)),
+                        kSteele));
+        EXPECT_EQ(read(w, "Result11"), "");
+    }
 }
 
 TEST_F(TempH2ONaClCaCl2Test, UnitRadiosEmptyTheWindowAndKeepTheArrays) {
