@@ -105,11 +105,20 @@ void chooseAssemblage(fw::Window& w, const Assemblage& a) {
     }
 }
 
+// The temperatures are typed in ˚C, and ˚C + 273.15 rounds: "-2.3" gives 270.84999999999997 K,
+// a hair below the peritectic at 270.85 K. A temperature within this distance of a boundary of
+// the phase diagram counts as on it, so a boundary typed as printed lands on its stated side.
+constexpr double kOnBoundary = 1e-9;  // K
+
+bool above(double T, double boundary) { return T > boundary + kOnBoundary; }
+bool below(double T, double boundary) { return T < boundary - kOnBoundary; }
+
 // The working values of one press of "calculate".
 struct Run {
     double Tc = 0, Tf = 0;    // cotectic and final dissolution temperature, K
     double r = 0, W = 0;      // liquid at the cotectic: mass ratio, total mass %
     double rS = 0, WS = 0;    // remaining solid
+    bool solidKnown = true;   // false above the solvus, where the model names no solid
     double Tmax = 0;          // highest final temperature of the last final-phase step, K
     double rF = 0, WF = 0;    // bulk composition
     enum Error { None, AboveMaximum, AboveHundred, NoBulk } error = None;
@@ -132,7 +141,7 @@ void finalPhase(Run& run, int phase, double rS, double WS, double Tmax) {
     run.rS = rS;
     run.WS = WS;
     run.Tmax = Tmax;
-    if (!(run.Tf <= run.Tmax)) {
+    if (!(run.Tf <= run.Tmax + kOnBoundary)) {
         run.error = Run::AboveMaximum;
         return;
     }
@@ -171,10 +180,13 @@ void haliteSylvitePath(fw::Window& w, Run& run, double T2, double T3) {
         run.Tf = T3;
     }
     cotectic(w, run, 5);
+    // Above the solvus the tie line runs towards a solid of the liquid's own ratio; what that
+    // solid is, the model does not say.
     auto remainingSolid = [&](int phase, double& rS, double& WS) {
-        if (run.Tc > 762.95) {
+        if (above(run.Tc, 762.95)) {
             rS = run.r;
             WS = run.W;
+            run.solidKnown = false;
         } else {
             rS = Globals::MassRatioSolvus_Bodnar89(phase, run.Tc);
             WS = 100.0;
@@ -382,7 +394,7 @@ void SalH2ONaClKCl::calculate_Action() {
         if (run.Tf == T2) finalPhase(run, 4, 0.0, 100.0, 1043.15);
         if (run.Tf == T1) finalPhase(run, 2, kHydrohaliteRatio, kHydrohaliteSalt, 273.25);
     } else if (hhs && hhh) {
-        if (run.Tc < 270.85) {
+        if (below(run.Tc, 270.85)) {
             cotectic(*this, run, 3);
             halitePhase(run);
         } else {
@@ -401,12 +413,17 @@ void SalH2ONaClKCl::calculate_Action() {
             // The column is headed "as %": amount-of-substance per cent.
             setText("Result1a", fw::Str(Globals::Amount(1, wNaCl, wKCl, 0.0) * 100));
             setText("Result2a", fw::Str(Globals::Amount(2, wNaCl, wKCl, 0.0) * 100));
-            setText("SolvusRatioNaCl", "w(NaCl) = " + fw::Str(run.WS * run.rS / 100));
-            setText("SolvusRatioKCl", "w(KCl) = " + fw::Str(run.WS * (1 - run.rS) / 100));
+            if (run.solidKnown) {
+                setText("SolvusRatioNaCl", "w(NaCl) = " + fw::Str(run.WS * run.rS / 100));
+                setText("SolvusRatioKCl", "w(KCl) = " + fw::Str(run.WS * (1 - run.rS) / 100));
+            } else {
+                setText("SolvusRatioNaCl", display::kNoResult);
+                setText("SolvusRatioKCl", display::kNoResult);
+            }
             double low = 250.24, high = 251.96;
             if (si) high = 262.46;
             if (hhs) high = hhh ? 762.96 : 270.86;
-            const bool outside = run.Tc < low || run.Tc > high;
+            const bool outside = below(run.Tc, low) || above(run.Tc, high);
             setText("Maximum", outside ? kOutOfRange : "");
             break;
         }
