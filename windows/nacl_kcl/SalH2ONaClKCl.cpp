@@ -3,6 +3,7 @@
 #include "equations/Globals.h"
 #include "framework/Text.h"
 #include "windows/common/Display.h"
+#include "windows/common/Entry.h"
 #include "windows/nacl_kcl/Cor1.h"
 #include "windows/nacl_kcl/Cor2.h"
 #include "windows/nacl_kcl/Cor3.h"
@@ -24,13 +25,16 @@ constexpr const char* kHHSLimits = "Limits cotectic line: from -22.9 to -2.3 ˚C
 constexpr const char* kHHSLimitsWithHalite = "Limits cotectic line: from -22.9 to max. 490 ˚C";
 
 constexpr const char* kTooSalty = " error: mass calculation exceeds 100%";
-constexpr const char* kOutOfRange = "warning: cotectic temperature out of range";
+constexpr const char* kRangeWarning = "warning: cotectic temperature out of range";
 // Messages of this program's own, where the window has nothing to compute with.
 constexpr const char* kNoAssemblage = "choose the remaining solids at T(eutectic)";
 constexpr const char* kNoPeritectic = "choose a peritectic phase change (or none)";
 constexpr const char* kNoHaliteWithIceSylvite =
     " error: ice + sylvite has no change of hydrohalite to halite";
 constexpr const char* kNoBulkComposition = " error: no bulk composition at this final temperature";
+// Said where a composition the model computed is none (a salt outside 0 to 100 mass %, or salts
+// above 100 mass % together) and its cells show " - ".
+constexpr const char* kOutsideModel = "outside the range of the model";
 
 // What an eutectic-assemblage radio writes. The entries are those of a chosen change of
 // hydrohalite to halite: a trajectory entry has no temperature of its own.
@@ -119,6 +123,7 @@ struct Run {
     double r = 0, W = 0;      // liquid at the cotectic: mass ratio, total mass %
     double rS = 0, WS = 0;    // remaining solid
     bool solidKnown = true;   // false above the solvus, where the model names no solid
+    bool outsideModel = false;  // a computed composition was no composition and is not shown
     double Tmax = 0;          // highest final temperature of the last final-phase step, K
     double rF = 0, WF = 0;    // bulk composition
     enum Error { None, AboveMaximum, AboveHundred, NoBulk } error = None;
@@ -131,8 +136,13 @@ constexpr double kHydrohaliteSalt = 61.86961010499102;
 void cotectic(fw::Window& w, Run& run, int code) {
     run.W = Globals::MassCotectic_Bodnar89(code, run.Tc);
     run.r = Globals::MassRatioCotectic_Bodnar89(code, run.W);
-    w.setText("Result1c", fw::Str(run.r * run.W));
-    w.setText("Result2c", fw::Str((1 - run.r) * run.W));
+    const double wNaCl = run.r * run.W;
+    const double wKCl = (1 - run.r) * run.W;
+    // Far outside its range the cotectic fit gives salt contents no liquid has.
+    const bool shown = entry::IsComposition(wNaCl, wKCl);
+    if (!shown) run.outsideModel = true;
+    w.setText("Result1c", shown ? display::Percent(wNaCl) : display::kNoResult);
+    w.setText("Result2c", shown ? display::Percent(wKCl) : display::kNoResult);
 }
 
 // The phase that dissolves last at Tf (code 1 ice, 2 hydrohalite, 3 halite, 4 sylvite), with the
@@ -353,15 +363,26 @@ void SalH2ONaClKCl::calculate_Action() {
     if (!ihh && !si && !hhs) return noResult(*this, kNoAssemblage);
     if (!none && !hhh) return noResult(*this, kNoPeritectic);
     if (si && hhh) return noResult(*this, kNoHaliteWithIceSylvite);
-    std::vector<const char*> missing;
-    for (const Needed& n : neededEntries(ihh, si, hhs, hhh))
-        if (!fw::IsNumber(typed[n.entry])) missing.push_back(n.phase);
-    if (!missing.empty()) {
-        std::string message = missing.size() == 1 ? "enter the temperature of " : "enter the temperatures of ";
-        for (std::size_t i = 0; i < missing.size(); ++i)
-            message += std::string(i > 0 ? " and " : "") + missing[i];
-        return noResult(*this, message);
+    // A number that is no temperature (not finite, or at or below absolute zero) is taken like
+    // no number: nothing is computed from it.
+    std::vector<const char*> missing, outOfRange;
+    for (const Needed& n : neededEntries(ihh, si, hhs, hhh)) {
+        const entry::Temperature t = entry::ParseTemperature(typed[n.entry], true);
+        if (!t.typed) {
+            missing.push_back(n.phase);
+        } else if (!t.inRange) {
+            outOfRange.push_back(n.phase);
+        }
     }
+    auto phases = [](const std::vector<const char*>& list) {
+        std::string text = list.size() == 1 ? "temperature of " : "temperatures of ";
+        for (std::size_t i = 0; i < list.size(); ++i)
+            text += std::string(i > 0 ? " and " : "") + list[i];
+        return text;
+    };
+    if (!missing.empty()) return noResult(*this, "enter the " + phases(missing));
+    if (!outOfRange.empty())
+        return noResult(*this, std::string(entry::kOutOfRange) + ": " + phases(outOfRange));
 
     Run run;
     if (none) {
@@ -406,14 +427,27 @@ void SalH2ONaClKCl::calculate_Action() {
         case Run::None: {
             const double wNaCl = run.rF * run.WF;
             const double wKCl = (1 - run.rF) * run.WF;
-            setText("Result1", fw::Str(wNaCl));
-            setText("Result2", fw::Str(wKCl));
-            setText("Result1b", fw::Str(Globals::Molality(1, wNaCl, 100 - wNaCl - wKCl)));
-            setText("Result2b", fw::Str(Globals::Molality(2, wKCl, 100 - wNaCl - wKCl)));
-            // The column is headed "as %": amount-of-substance per cent.
-            setText("Result1a", fw::Str(Globals::Amount(1, wNaCl, wKCl, 0.0) * 100));
-            setText("Result2a", fw::Str(Globals::Amount(2, wNaCl, wKCl, 0.0) * 100));
-            if (run.solidKnown) {
+            const double water = 100 - wNaCl - wKCl;
+            if (entry::IsComposition(wNaCl, wKCl)) {
+                setText("Result1", display::Percent(wNaCl));
+                setText("Result2", display::Percent(wKCl));
+                setText("Result1b",
+                        display::Molality(Globals::Molality(1, wNaCl, water), wNaCl, water));
+                setText("Result2b",
+                        display::Molality(Globals::Molality(2, wKCl, water), wKCl, water));
+                // The column is headed "as %": amount-of-substance per cent.
+                setText("Result1a", display::Percent(Globals::Amount(1, wNaCl, wKCl, 0.0) * 100));
+                setText("Result2a", display::Percent(Globals::Amount(2, wNaCl, wKCl, 0.0) * 100));
+            } else {
+                run.outsideModel = true;
+                for (const char* name : {"Result1", "Result2", "Result1a", "Result2a", "Result1b",
+                                         "Result2b"})
+                    setText(name, display::kNoResult);
+            }
+            // The solid is a salt of mass ratio rS holding WS mass % salt (its water the rest).
+            const bool solid = run.rS >= 0 && run.rS <= 1 && display::IsPercent(run.WS);
+            if (!solid) run.outsideModel = true;
+            if (run.solidKnown && solid) {
                 setText("SolvusRatioNaCl", "w(NaCl) = " + fw::Str(run.WS * run.rS / 100));
                 setText("SolvusRatioKCl", "w(KCl) = " + fw::Str(run.WS * (1 - run.rS) / 100));
             } else {
@@ -424,7 +458,8 @@ void SalH2ONaClKCl::calculate_Action() {
             if (si) high = 262.46;
             if (hhs) high = hhh ? 762.96 : 270.86;
             const bool outside = below(run.Tc, low) || above(run.Tc, high);
-            setText("Maximum", outside ? kOutOfRange : "");
+            // Blanked cells say more than the range warning: no number is shown for them.
+            setText("Maximum", run.outsideModel ? kOutsideModel : outside ? kRangeWarning : "");
             break;
         }
         case Run::AboveMaximum:

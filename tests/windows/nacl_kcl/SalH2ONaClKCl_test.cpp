@@ -5,6 +5,7 @@
 #include "equations/Globals.h"
 #include "framework/Text.h"
 #include "tests/support/Driver.h"
+#include "tests/windows/nacl_kcl/ModuleState.h"
 #include "windows/nacl_kcl/Cor1.h"
 #include "windows/nacl_kcl/Cor2.h"
 #include "windows/nacl_kcl/Cor3.h"
@@ -703,6 +704,96 @@ TEST_F(SalH2ONaClKClTest, AMissingTemperatureIsNamedAndNothingIsComputed) {
     type(w, "dataEntry2", "");
     click(w, "calculate");
     EXPECT_EQ(shown(w), filled(" - ", "enter the temperature of hydrohalite"));
+}
+
+// A number that is no temperature, not finite or at or below absolute zero, is taken like no
+// number: the press computes nothing from it, says so, and writes no shared state.
+TEST_F(SalH2ONaClKClTest, ATypedNumberThatIsNoTemperatureIsTakenLikeNone) {
+    struct Case {
+        const char* assemblage;
+        const char* peritectic;
+        const char* e1;
+        const char* e2;
+        const char* e3;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"IHH", "none", "-10", "-1e400", nullptr, "entry out of range: temperature of hydrohalite"},
+        {"IHH", "none", "1e400", "-21.5", nullptr, "entry out of range: temperature of ice"},
+        {"SI", "none", "-300", "-273.15", nullptr,
+         "entry out of range: temperatures of ice and sylvite"},
+        {"HHS", "none", "-5", "-273.16", nullptr, "entry out of range: temperature of sylvite"},
+        {"IHH", "HHH", "-21.5", nullptr, "1e400", "entry out of range: temperature of halite"},
+        {"HHS", "HHH", nullptr, "-1E+999", "150", "entry out of range: temperature of sylvite"},
+        {"HHS", "HHH", nullptr, "-2.3", "-274", "entry out of range: temperature of halite"},
+        // A missing temperature is named first.
+        {"IHH", "none", "", "-1e400", nullptr, "enter the temperature of ice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.assemblage) + " + " + c.peritectic + ": " + c.message);
+        auto* w = SalH2ONaClKCl();
+        testsupport::MarkModuleState();
+        const std::vector<double> state = testsupport::ModuleState();
+        setUp(w, c.assemblage, c.peritectic, c.e1, c.e2, c.e3);
+        click(w, "calculate");
+        EXPECT_EQ(shown(w), filled(" - ", c.message));
+        EXPECT_EQ(testsupport::ModuleState(), state);
+        fw::CloseAllWindows();
+    }
+    // The results of a press before are replaced, not kept.
+    auto* w = SalH2ONaClKCl();
+    setUp(w, "IHH", "none", "-10", "-21.5", nullptr);
+    click(w, "calculate");
+    ASSERT_NE(read(w, "Result1"), " - ");
+    type(w, "dataEntry2", "-1e400");
+    click(w, "calculate");
+    EXPECT_EQ(shown(w), filled(" - ", "entry out of range: temperature of hydrohalite"));
+}
+
+// Far outside its range a fit can give salt contents that no liquid has. Every cell of such a
+// composition shows " - " and the message says why; the other compositions of the press stay.
+TEST_F(SalH2ONaClKClTest, ACompositionNoSolutionHasIsNotShown) {
+    struct Case {
+        const char* name;
+        const char* assemblage;
+        const char* peritectic;
+        const char* e1;
+        const char* e2;
+        const char* e3;
+        Chain chain;
+        bool finalShown;
+        const char* error;  // nullptr: the results are given
+    };
+    constexpr const char* kBlank[] = {"Result1", "Result2", "Result1a", "Result2a", "Result1b",
+                                      "Result2b"};
+    const Case cases[] = {
+        // Cotectic KCl 609.75 mass %; the ice surface still gives a liquid.
+        {"ice + hydrohalite at -100", "IHH", "none", "-60", "-100", nullptr,
+         {1, -100 + K, 1, -60 + K, 0.0, 0.0}, true, nullptr},
+        // A negative cotectic salinity, and a bulk with negative KCl.
+        {"hydrohalite + sylvite at -200", "HHS", "none", "-10", "-200", nullptr,
+         {3, -200 + K, 2, -10 + K, 1.0, kHydrohalite}, false, nullptr},
+        // The ice surface near 0 K: above 100 mass % of salt.
+        {"ice last at -270", "IHH", "none", "-270", "-271", nullptr,
+         {1, -271 + K, 1, -270 + K, 0.0, 0.0}, false, nullptr},
+        // The more specific error stays the message.
+        {"halite + sylvite at 800", "HHS", "HHH", nullptr, "800", "850",
+         {5, 800 + K, 3, 850 + K, 0.0, 0.0}, false,
+         " error: maximum temperature = 800.08 ˚C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* w = SalH2ONaClKCl();
+        setUp(w, c.assemblage, c.peritectic, c.e1, c.e2, c.e3);
+        click(w, "calculate");
+        Texts want = c.error ? expectedError(c.chain.cot, c.chain.Tc, c.error)
+                             : expectedChain(c.chain, "outside the range of the model");
+        want["Result1c"] = want["Result2c"] = " - ";
+        if (!c.finalShown)
+            for (const char* name : kBlank) want[name] = " - ";
+        EXPECT_EQ(shown(w), want);
+        fw::CloseAllWindows();
+    }
 }
 
 TEST_F(SalH2ONaClKClTest, ReturnPressesCalculate) {
