@@ -72,9 +72,10 @@ void EchoTypedOnly(fw::Window& window, Unit unit, const Entry& e1, const Entry& 
     window.setText("molKCl", k[2]);
 }
 
-const char* Missing(const Entry& e1, const Entry& e2) {
-    if (!e1.number && !e2.number) return "enter NaCl, KCl";
-    return e1.number ? "enter KCl" : "enter NaCl";
+// What to type, for entries of which `typed1` / `typed2` tell whether they hold a number.
+const char* Missing(bool typed1, bool typed2) {
+    if (!typed1 && !typed2) return "enter NaCl, KCl";
+    return typed1 ? "enter KCl" : "enter NaCl";
 }
 
 }  // namespace
@@ -91,7 +92,12 @@ NaClKClComposition ConvertNaClKCl(fw::Window& window) {
     const Entry e1 = entry::ReadAmount(window, "dataEntry1");
     const Entry e2 = entry::ReadAmount(window, "dataEntry2");
 
+    // A number too large to be finite ("1e400") was typed all the same: it is out of range, not
+    // missing.
+    const bool typed1 = fw::IsNumber(window.text("dataEntry1"));
+    const bool typed2 = fw::IsNumber(window.text("dataEntry2"));
     NaClKClComposition result;
+    result.typed = typed1 && typed2 && unit != Unit::None;
     if (!e1.number || !e2.number || unit == Unit::None) {
         // The typed amounts are stored as typed; nothing is derived from half a composition.
         if (auto* typed = ArrayOf(unit)) {
@@ -100,10 +106,9 @@ NaClKClComposition ConvertNaClKCl(fw::Window& window) {
         }
         EchoTypedOnly(window, unit, e1, e2);
         window.setText("Result1", "");
-        result.missing = Missing(e1, e2);
+        result.missing = Missing(typed1, typed2);
         return result;
     }
-    result.typed = true;
 
     // Which values this run derived from the two entries; only those are shown.
     bool massKnown = false;

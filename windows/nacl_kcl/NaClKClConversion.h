@@ -10,8 +10,9 @@ class Window;
 }
 
 struct NaClKClComposition {
-    bool typed = false;      // both entries hold numbers
-    bool massKnown = false;  // MASSnumber(1) and (2) now hold the composition the window shows
+    bool typed = false;      // both entries hold numbers (a number too large to be finite too)
+    bool massKnown = false;  // MASSnumber(1) and (2) now hold the composition the window shows,
+                             // in finite mass % (not yet checked to be a composition)
     const char* missing = "";  // what to type when `typed` is false
 };
 

@@ -3,6 +3,7 @@
 #include "equations/Globals.h"
 #include "framework/Text.h"
 #include "windows/common/Display.h"
+#include "windows/common/Entry.h"
 #include "windows/nacl_kcl/Cor1.h"
 #include "windows/nacl_kcl/Cor2.h"
 #include "windows/nacl_kcl/Cor3.h"
@@ -24,13 +25,16 @@ constexpr const char* kHHSLimits = "Limits cotectic line: from -22.9 to -2.3 ˚C
 constexpr const char* kHHSLimitsWithHalite = "Limits cotectic line: from -22.9 to max. 490 ˚C";
 
 constexpr const char* kTooSalty = " error: mass calculation exceeds 100%";
-constexpr const char* kOutOfRange = "warning: cotectic temperature out of range";
+constexpr const char* kRangeWarning = "warning: cotectic temperature out of range";
 // Messages of this program's own, where the window has nothing to compute with.
 constexpr const char* kNoAssemblage = "choose the remaining solids at T(eutectic)";
 constexpr const char* kNoPeritectic = "choose a peritectic phase change (or none)";
 constexpr const char* kNoHaliteWithIceSylvite =
     " error: ice + sylvite has no change of hydrohalite to halite";
 constexpr const char* kNoBulkComposition = " error: no bulk composition at this final temperature";
+// Said where a composition the model computed is none (a salt outside 0 to 100 mass %, or salts
+// above 100 mass % together) and its cells show " - ".
+constexpr const char* kOutsideModel = "outside the range of the model";
 
 // What an eutectic-assemblage radio writes. The entries are those of a chosen change of
 // hydrohalite to halite: a trajectory entry has no temperature of its own.
@@ -105,11 +109,21 @@ void chooseAssemblage(fw::Window& w, const Assemblage& a) {
     }
 }
 
+// The temperatures are typed in ˚C, and ˚C + 273.15 rounds: "-2.3" gives 270.84999999999997 K,
+// a hair below the peritectic at 270.85 K. A temperature within this distance of a boundary of
+// the phase diagram counts as on it, so a boundary typed as printed lands on its stated side.
+constexpr double kOnBoundary = 1e-9;  // K
+
+bool above(double T, double boundary) { return T > boundary + kOnBoundary; }
+bool below(double T, double boundary) { return T < boundary - kOnBoundary; }
+
 // The working values of one press of "calculate".
 struct Run {
     double Tc = 0, Tf = 0;    // cotectic and final dissolution temperature, K
     double r = 0, W = 0;      // liquid at the cotectic: mass ratio, total mass %
     double rS = 0, WS = 0;    // remaining solid
+    bool solidKnown = true;   // false above the solvus, where the model names no solid
+    bool outsideModel = false;  // a computed composition was no composition and is not shown
     double Tmax = 0;          // highest final temperature of the last final-phase step, K
     double rF = 0, WF = 0;    // bulk composition
     enum Error { None, AboveMaximum, AboveHundred, NoBulk } error = None;
@@ -122,8 +136,13 @@ constexpr double kHydrohaliteSalt = 61.86961010499102;
 void cotectic(fw::Window& w, Run& run, int code) {
     run.W = Globals::MassCotectic_Bodnar89(code, run.Tc);
     run.r = Globals::MassRatioCotectic_Bodnar89(code, run.W);
-    w.setText("Result1c", fw::Str(run.r * run.W));
-    w.setText("Result2c", fw::Str((1 - run.r) * run.W));
+    const double wNaCl = run.r * run.W;
+    const double wKCl = (1 - run.r) * run.W;
+    // Far outside its range the cotectic fit gives salt contents no liquid has.
+    const bool shown = entry::IsComposition(wNaCl, wKCl);
+    if (!shown) run.outsideModel = true;
+    w.setText("Result1c", shown ? display::Percent(wNaCl) : display::kNoResult);
+    w.setText("Result2c", shown ? display::Percent(wKCl) : display::kNoResult);
 }
 
 // The phase that dissolves last at Tf (code 1 ice, 2 hydrohalite, 3 halite, 4 sylvite), with the
@@ -132,7 +151,7 @@ void finalPhase(Run& run, int phase, double rS, double WS, double Tmax) {
     run.rS = rS;
     run.WS = WS;
     run.Tmax = Tmax;
-    if (!(run.Tf <= run.Tmax)) {
+    if (!(run.Tf <= run.Tmax + kOnBoundary)) {
         run.error = Run::AboveMaximum;
         return;
     }
@@ -171,10 +190,13 @@ void haliteSylvitePath(fw::Window& w, Run& run, double T2, double T3) {
         run.Tf = T3;
     }
     cotectic(w, run, 5);
+    // Above the solvus the tie line runs towards a solid of the liquid's own ratio; what that
+    // solid is, the model does not say.
     auto remainingSolid = [&](int phase, double& rS, double& WS) {
-        if (run.Tc > 762.95) {
+        if (above(run.Tc, 762.95)) {
             rS = run.r;
             WS = run.W;
+            run.solidKnown = false;
         } else {
             rS = Globals::MassRatioSolvus_Bodnar89(phase, run.Tc);
             WS = 100.0;
@@ -341,15 +363,26 @@ void SalH2ONaClKCl::calculate_Action() {
     if (!ihh && !si && !hhs) return noResult(*this, kNoAssemblage);
     if (!none && !hhh) return noResult(*this, kNoPeritectic);
     if (si && hhh) return noResult(*this, kNoHaliteWithIceSylvite);
-    std::vector<const char*> missing;
-    for (const Needed& n : neededEntries(ihh, si, hhs, hhh))
-        if (!fw::IsNumber(typed[n.entry])) missing.push_back(n.phase);
-    if (!missing.empty()) {
-        std::string message = missing.size() == 1 ? "enter the temperature of " : "enter the temperatures of ";
-        for (std::size_t i = 0; i < missing.size(); ++i)
-            message += std::string(i > 0 ? " and " : "") + missing[i];
-        return noResult(*this, message);
+    // A number that is no temperature (not finite, or at or below absolute zero) is taken like
+    // no number: nothing is computed from it.
+    std::vector<const char*> missing, outOfRange;
+    for (const Needed& n : neededEntries(ihh, si, hhs, hhh)) {
+        const entry::Temperature t = entry::ParseTemperature(typed[n.entry], true);
+        if (!t.typed) {
+            missing.push_back(n.phase);
+        } else if (!t.inRange) {
+            outOfRange.push_back(n.phase);
+        }
     }
+    auto phases = [](const std::vector<const char*>& list) {
+        std::string text = list.size() == 1 ? "temperature of " : "temperatures of ";
+        for (std::size_t i = 0; i < list.size(); ++i)
+            text += std::string(i > 0 ? " and " : "") + list[i];
+        return text;
+    };
+    if (!missing.empty()) return noResult(*this, "enter the " + phases(missing));
+    if (!outOfRange.empty())
+        return noResult(*this, std::string(entry::kOutOfRange) + ": " + phases(outOfRange));
 
     Run run;
     if (none) {
@@ -382,7 +415,7 @@ void SalH2ONaClKCl::calculate_Action() {
         if (run.Tf == T2) finalPhase(run, 4, 0.0, 100.0, 1043.15);
         if (run.Tf == T1) finalPhase(run, 2, kHydrohaliteRatio, kHydrohaliteSalt, 273.25);
     } else if (hhs && hhh) {
-        if (run.Tc < 270.85) {
+        if (below(run.Tc, 270.85)) {
             cotectic(*this, run, 3);
             halitePhase(run);
         } else {
@@ -394,20 +427,39 @@ void SalH2ONaClKCl::calculate_Action() {
         case Run::None: {
             const double wNaCl = run.rF * run.WF;
             const double wKCl = (1 - run.rF) * run.WF;
-            setText("Result1", fw::Str(wNaCl));
-            setText("Result2", fw::Str(wKCl));
-            setText("Result1b", fw::Str(Globals::Molality(1, wNaCl, 100 - wNaCl - wKCl)));
-            setText("Result2b", fw::Str(Globals::Molality(2, wKCl, 100 - wNaCl - wKCl)));
-            // The column is headed "as %": amount-of-substance per cent.
-            setText("Result1a", fw::Str(Globals::Amount(1, wNaCl, wKCl, 0.0) * 100));
-            setText("Result2a", fw::Str(Globals::Amount(2, wNaCl, wKCl, 0.0) * 100));
-            setText("SolvusRatioNaCl", "w(NaCl) = " + fw::Str(run.WS * run.rS / 100));
-            setText("SolvusRatioKCl", "w(KCl) = " + fw::Str(run.WS * (1 - run.rS) / 100));
+            const double water = 100 - wNaCl - wKCl;
+            if (entry::IsComposition(wNaCl, wKCl)) {
+                setText("Result1", display::Percent(wNaCl));
+                setText("Result2", display::Percent(wKCl));
+                setText("Result1b",
+                        display::Molality(Globals::Molality(1, wNaCl, water), wNaCl, water));
+                setText("Result2b",
+                        display::Molality(Globals::Molality(2, wKCl, water), wKCl, water));
+                // The column is headed "as %": amount-of-substance per cent.
+                setText("Result1a", display::Percent(Globals::Amount(1, wNaCl, wKCl, 0.0) * 100));
+                setText("Result2a", display::Percent(Globals::Amount(2, wNaCl, wKCl, 0.0) * 100));
+            } else {
+                run.outsideModel = true;
+                for (const char* name : {"Result1", "Result2", "Result1a", "Result2a", "Result1b",
+                                         "Result2b"})
+                    setText(name, display::kNoResult);
+            }
+            // The solid is a salt of mass ratio rS holding WS mass % salt (its water the rest).
+            const bool solid = run.rS >= 0 && run.rS <= 1 && display::IsPercent(run.WS);
+            if (!solid) run.outsideModel = true;
+            if (run.solidKnown && solid) {
+                setText("SolvusRatioNaCl", "w(NaCl) = " + fw::Str(run.WS * run.rS / 100));
+                setText("SolvusRatioKCl", "w(KCl) = " + fw::Str(run.WS * (1 - run.rS) / 100));
+            } else {
+                setText("SolvusRatioNaCl", display::kNoResult);
+                setText("SolvusRatioKCl", display::kNoResult);
+            }
             double low = 250.24, high = 251.96;
             if (si) high = 262.46;
             if (hhs) high = hhh ? 762.96 : 270.86;
-            const bool outside = run.Tc < low || run.Tc > high;
-            setText("Maximum", outside ? kOutOfRange : "");
+            const bool outside = below(run.Tc, low) || above(run.Tc, high);
+            // Blanked cells say more than the range warning: no number is shown for them.
+            setText("Maximum", run.outsideModel ? kOutsideModel : outside ? kRangeWarning : "");
             break;
         }
         case Run::AboveMaximum:

@@ -4,6 +4,7 @@
 #include "equations/Globals.h"
 #include "framework/Text.h"
 #include "windows/common/Display.h"
+#include "windows/common/Entry.h"
 #include "windows/nacl_kcl/NaClKClConversion.h"
 
 #include <cstdint>
@@ -30,13 +31,23 @@ constexpr const char* kFootnote = "An improved model is found in another program
 // A framed echo box: the rectangle's border is black, its fill white.
 constexpr std::uint32_t kFrameFill = fw::White;
 
-// Field radios: the radio's number is the phase code of its field.
+// Field radios: the radio's number is the phase code of its field. `salt` is the component
+// index of the salt its solid is made of (0 for ice); a liquid without that salt has no
+// dissolution temperature of that solid, and the result box says `noSalt` instead.
 struct FieldRadio {
     const char* radio;
     const char* name;
+    int salt;
+    const char* noSalt;
 };
-constexpr FieldRadio kFields[] = {
-    {"field1", "Ice"}, {"field2", "Hydrohalite"}, {"field3", "Halite"}, {"field4", "Sylvite"}};
+constexpr FieldRadio kFields[] = {{"field1", "Ice", 0, ""},
+                                  {"field2", "Hydrohalite", 1, "no NaCl"},
+                                  {"field3", "Halite", 1, "no NaCl"},
+                                  {"field4", "Sylvite", 2, "no KCl"}};
+
+// What the result box says for a composition that is none: a negative salt, salts above
+// 100 mass % together, or an amount no mass % can be derived from.
+constexpr const char* kOutOfRange = "out of range";
 
 }  // namespace
 
@@ -121,15 +132,20 @@ void TempH2ONaClKCl::calculate_Action() {
         setText("Result1", composition.missing);
         return;
     }
-    if (!composition.massKnown) {
-        setText("Result1", "out of range");
-        return;
-    }
     const double w1 = Globals::MASSnumber(1);
     const double w2 = Globals::MASSnumber(2);
+    if (!composition.massKnown || !entry::IsComposition(w1, w2)) {
+        setText("Result1", kOutOfRange);
+        return;
+    }
     Globals::Checked kelvin;  // not ok while no field radio is on
     for (std::int32_t phase = 1; phase <= 4; ++phase) {
-        if (!value(kFields[phase - 1].radio)) continue;
+        const FieldRadio& field = kFields[phase - 1];
+        if (!value(field.radio)) continue;
+        if (field.salt != 0 && Globals::MASSnumber(field.salt) == 0) {
+            setText("Result1", field.noSalt);
+            return;
+        }
         kelvin = phase == 1 ? Globals::Checked{Globals::FPD_Hall87(w1, w2), true}  // closed form
                             : Globals::FPD_Sterner88_Checked(phase, w1, w2);
     }

@@ -5,6 +5,7 @@
 #include "equations/Globals.h"
 #include "framework/Text.h"
 #include "tests/support/Driver.h"
+#include "tests/windows/nacl_kcl/ModuleState.h"
 #include "windows/nacl_kcl/Cor1.h"
 #include "windows/nacl_kcl/Cor2.h"
 #include "windows/nacl_kcl/Cor3.h"
@@ -405,16 +406,146 @@ TEST_F(SalH2ONaClKClTest, EachPathShowsTheLibraryChain) {
     }
 }
 
-TEST_F(SalH2ONaClKClTest, AboveTheSolvusTheRemainingSolidIsTheCotecticLiquid) {
+// Halite + sylvite path around the top of the solvus (762.95 K, 489.8 ˚C): up to it the solid
+// left is on its limb of the solvus; above it the tie line runs towards a solid of the cotectic
+// liquid's own ratio, a solid the model does not name.
+TEST_F(SalH2ONaClKClTest, AboveTheSolvusNoRemainingSolidIsNamed) {
+    struct Case {
+        const char* sylvite;
+        bool solvus;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"489.79", true, ""},
+        {"489.8", true, ""},               // exactly 762.95 K
+        {"489.8000000000001", true, ""},   // rounding a hair above it
+        {"489.805", false, ""},
+        {"495", false, kWarning},          // above 762.96 K, the cotectic's own range
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sylvite);
+        auto* w = SalH2ONaClKCl();
+        setUp(w, "HHS", "HHH", nullptr, c.sylvite, "600");
+        click(w, "calculate");
+        const double Tc = fw::Val(c.sylvite) + K;
+        const double W = Globals::MassCotectic_Bodnar89(5, Tc);
+        const double r = Globals::MassRatioCotectic_Bodnar89(5, W);
+        Texts want = c.solvus ? expectedChain({5, Tc, 3, 600 + K, solvus(3, Tc), 100.0}, c.message)
+                              : expectedChain({5, Tc, 3, 600 + K, r, W}, c.message);
+        if (!c.solvus) want["SolvusRatioNaCl"] = want["SolvusRatioKCl"] = " - ";
+        EXPECT_EQ(shown(w), want);
+        fw::CloseAllWindows();
+    }
+}
+
+// Boundary temperatures typed as the window prints them (in ˚C), and typed so that their kelvin
+// value is the boundary itself, land on the boundary's stated side; neighbours a hair away keep
+// their side.
+TEST_F(SalH2ONaClKClTest, BoundaryTemperaturesTakeTheirStatedSide) {
+    struct Case {
+        const char* name;
+        const char* assemblage;
+        const char* peritectic;
+        const char* e1;
+        const char* e2;
+        const char* e3;
+        Chain chain;
+        const char* message;  // with the results; or the error when `error`
+        bool error;
+        bool aboveSolvus = false;  // the tie line runs towards the cotectic liquid's own ratio
+    };
+    constexpr const char* kNoBulk = " error: no bulk composition at this final temperature";
+    const double hhPeritectic = -2.3 + K;  // 270.84999999999997 K
+    const Case cases[] = {
+        // The peritectic at -2.3 ˚C, 270.85 K: from there on halite + sylvite.
+        {"-2.3, halite 150", "HHS", "HHH", nullptr, "-2.3", "150",
+         {5, hhPeritectic, 3, 150 + K, solvus(3, hhPeritectic), 100.0}, "", false},
+        {"-2.3, halite 600", "HHS", "HHH", nullptr, "-2.3", "600",
+         {5, hhPeritectic, 3, 600 + K, solvus(3, hhPeritectic), 100.0}, "", false},
+        {"270.85 K, halite 600", "HHS", "HHH", nullptr, "-2.2999999999999545", "600",
+         {5, 270.85, 3, 600 + K, solvus(3, 270.85), 100.0}, "", false},
+        {"-2.29, halite 600", "HHS", "HHH", nullptr, "-2.29", "600",
+         {5, -2.29 + K, 3, 600 + K, solvus(3, -2.29 + K), 100.0}, "", false},
+        {"-2.31, halite 600: above the melting point of halite from hydrohalite", "HHS", "HHH",
+         nullptr, "-2.31", "600", {3, -2.31 + K, 3, 600 + K, 1.0, kHydrohalite},
+         " error: maximum temperature = 515.3182 ˚C", true},
+        // The lower end of every cotectic range, 250.24 K = -22.91 ˚C.
+        {"ice + hydrohalite at -22.91", "IHH", "none", "-10", "-22.91", nullptr,
+         {1, -22.91 + K, 1, -10 + K, 0.0, 0.0}, "", false},
+        {"ice + hydrohalite at -22.92", "IHH", "none", "-10", "-22.92", nullptr,
+         {1, -22.92 + K, 1, -10 + K, 0.0, 0.0}, kWarning, false},
+        {"hydrohalite + sylvite at -22.91", "HHS", "none", "-22.91", "20", nullptr,
+         {3, -22.91 + K, 4, 20 + K, 0.0, 100.0}, "", false},
+        // The upper ends: -21.19, -10.69 and -2.29 ˚C; 762.96 K = 489.81 ˚C.
+        {"ice + hydrohalite at -21.19", "IHH", "none", "-10", "-21.19", nullptr,
+         {1, -21.19 + K, 1, -10 + K, 0.0, 0.0}, "", false},
+        {"ice + hydrohalite at -21.18", "IHH", "none", "-10", "-21.18", nullptr,
+         {1, -21.18 + K, 1, -10 + K, 0.0, 0.0}, kWarning, false},
+        {"ice + sylvite at -10.69", "SI", "none", "-5", "-10.69", nullptr,
+         {2, -10.69 + K, 1, -5 + K, 0.0, 0.0}, "", false},
+        {"hydrohalite + sylvite at -2.29", "HHS", "none", "-2.29", "20", nullptr,
+         {3, -2.29 + K, 4, 20 + K, 0.0, 100.0}, "", false},
+        {"hydrohalite + sylvite at -2.28", "HHS", "none", "-2.28", "20", nullptr,
+         {3, -2.28 + K, 4, 20 + K, 0.0, 100.0}, kWarning, false},
+        {"halite + sylvite at 489.81", "HHS", "HHH", nullptr, "489.81", "600",
+         {5, 489.81 + K, 3, 600 + K, 0.0, 0.0}, "", false, true},
+        {"halite + sylvite at 489.82", "HHS", "HHH", nullptr, "489.82", "600",
+         {5, 489.82 + K, 3, 600 + K, 0.0, 0.0}, kWarning, false, true},
+        // The highest final temperatures: on them a result (on the halite + sylvite path no tie
+        // line reaches those liquidus lines), a hair above them the error.
+        {"ice at 0", "IHH", "none", "0", "-21.5", nullptr, {1, -21.5 + K, 1, K, 0.0, 0.0}, "",
+         false},
+        {"ice at 0.01", "IHH", "none", "0.01", "-21.5", nullptr, {1, -21.5 + K, 1, K, 0.0, 0.0},
+         " error: maximum temperature = 0 ˚C", true},
+        {"hydrohalite at 0.1", "IHH", "none", "-21.8", "0.1", nullptr,
+         {1, -21.8 + K, 2, 0.1 + K, 1.0, kHydrohalite}, "", false},
+        {"hydrohalite at 0.11", "IHH", "none", "-21.8", "0.11", nullptr,
+         {1, -21.8 + K, 2, 0.1 + K, 1.0, kHydrohalite}, " error: maximum temperature = 0.1 ˚C",
+         true},
+        {"sylvite at 770", "SI", "none", "-15", "770", nullptr,
+         {2, -15 + K, 4, 770 + K, 0.0, 100.0}, "", false},
+        {"sylvite at 770.01", "SI", "none", "-15", "770.01", nullptr,
+         {2, -15 + K, 4, 770 + K, 0.0, 100.0}, " error: maximum temperature = 770 ˚C", true},
+        {"halite last at 800.08", "HHS", "HHH", nullptr, "300", "800.08",
+         {5, 300 + K, 3, 800.08 + K, 0.0, 0.0}, kNoBulk, true},
+        {"halite last at 800.09", "HHS", "HHH", nullptr, "300", "800.09",
+         {5, 300 + K, 3, 800.08 + K, 0.0, 0.0}, " error: maximum temperature = 800.08 ˚C", true},
+        {"sylvite last at 772.33", "HHS", "HHH", nullptr, "772.33", "300",
+         {5, 300 + K, 4, 772.33 + K, 0.0, 0.0}, kNoBulk, true},
+        {"sylvite last at 772.34", "HHS", "HHH", nullptr, "772.34", "300",
+         {5, 300 + K, 4, 772.33 + K, 0.0, 0.0}, " error: maximum temperature = 772.33 ˚C", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* w = SalH2ONaClKCl();
+        setUp(w, c.assemblage, c.peritectic, c.e1, c.e2, c.e3);
+        click(w, "calculate");
+        if (c.error) {
+            EXPECT_EQ(shown(w), expectedError(c.chain.cot, c.chain.Tc, c.message));
+        } else if (c.aboveSolvus) {
+            Chain chain = c.chain;
+            chain.WS = Globals::MassCotectic_Bodnar89(chain.cot, chain.Tc);
+            chain.rS = Globals::MassRatioCotectic_Bodnar89(chain.cot, chain.WS);
+            Texts want = expectedChain(chain, c.message);
+            want["SolvusRatioNaCl"] = want["SolvusRatioKCl"] = " - ";
+            EXPECT_EQ(shown(w), want);
+        } else {
+            EXPECT_EQ(shown(w), expectedChain(c.chain, c.message));
+        }
+        fw::CloseAllWindows();
+    }
+}
+
+// The peritectic typed as printed gives the peritectic liquid the temperature window lists,
+// "22.33 mass% NaCl, 7.05 mass% KCl (-2.3 ˚C)", and a halite that is nearly pure NaCl.
+TEST_F(SalH2ONaClKClTest, ThePeritecticTypedAsPrintedIsTheListedPoint) {
     auto* w = SalH2ONaClKCl();
-    setUp(w, "HHS", "HHH", nullptr, "495", "600");
+    setUp(w, "HHS", "HHH", nullptr, "-2.3", "150");
     click(w, "calculate");
-    const double Tc = 495 + K;
-    const double W = Globals::MassCotectic_Bodnar89(5, Tc);
-    const double r = Globals::MassRatioCotectic_Bodnar89(5, W);
-    // The cotectic is also above 762.96 K, its own range: the results come with the warning.
-    EXPECT_EQ(shown(w), expectedChain({5, Tc, 3, 600 + K, r, W}, kWarning));
-    EXPECT_EQ(read(w, "SolvusRatioNaCl"), "w(NaCl) = " + fw::Str(W * r / 100));
+    EXPECT_EQ(read(w, "Result1c"), "22.3346");
+    EXPECT_EQ(read(w, "Result2c"), "7.047049");
+    EXPECT_NEAR(fw::Val(read(w, "SolvusRatioNaCl").substr(10)), 0.9995, 5e-5);
+    EXPECT_EQ(read(w, "Maximum"), "");
 }
 
 TEST_F(SalH2ONaClKClTest, ResultsAreInPerCentMolalityAndMassFractions) {
@@ -573,6 +704,96 @@ TEST_F(SalH2ONaClKClTest, AMissingTemperatureIsNamedAndNothingIsComputed) {
     type(w, "dataEntry2", "");
     click(w, "calculate");
     EXPECT_EQ(shown(w), filled(" - ", "enter the temperature of hydrohalite"));
+}
+
+// A number that is no temperature, not finite or at or below absolute zero, is taken like no
+// number: the press computes nothing from it, says so, and writes no shared state.
+TEST_F(SalH2ONaClKClTest, ATypedNumberThatIsNoTemperatureIsTakenLikeNone) {
+    struct Case {
+        const char* assemblage;
+        const char* peritectic;
+        const char* e1;
+        const char* e2;
+        const char* e3;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"IHH", "none", "-10", "-1e400", nullptr, "entry out of range: temperature of hydrohalite"},
+        {"IHH", "none", "1e400", "-21.5", nullptr, "entry out of range: temperature of ice"},
+        {"SI", "none", "-300", "-273.15", nullptr,
+         "entry out of range: temperatures of ice and sylvite"},
+        {"HHS", "none", "-5", "-273.16", nullptr, "entry out of range: temperature of sylvite"},
+        {"IHH", "HHH", "-21.5", nullptr, "1e400", "entry out of range: temperature of halite"},
+        {"HHS", "HHH", nullptr, "-1E+999", "150", "entry out of range: temperature of sylvite"},
+        {"HHS", "HHH", nullptr, "-2.3", "-274", "entry out of range: temperature of halite"},
+        // A missing temperature is named first.
+        {"IHH", "none", "", "-1e400", nullptr, "enter the temperature of ice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.assemblage) + " + " + c.peritectic + ": " + c.message);
+        auto* w = SalH2ONaClKCl();
+        testsupport::MarkModuleState();
+        const std::vector<double> state = testsupport::ModuleState();
+        setUp(w, c.assemblage, c.peritectic, c.e1, c.e2, c.e3);
+        click(w, "calculate");
+        EXPECT_EQ(shown(w), filled(" - ", c.message));
+        EXPECT_EQ(testsupport::ModuleState(), state);
+        fw::CloseAllWindows();
+    }
+    // The results of a press before are replaced, not kept.
+    auto* w = SalH2ONaClKCl();
+    setUp(w, "IHH", "none", "-10", "-21.5", nullptr);
+    click(w, "calculate");
+    ASSERT_NE(read(w, "Result1"), " - ");
+    type(w, "dataEntry2", "-1e400");
+    click(w, "calculate");
+    EXPECT_EQ(shown(w), filled(" - ", "entry out of range: temperature of hydrohalite"));
+}
+
+// Far outside its range a fit can give salt contents that no liquid has. Every cell of such a
+// composition shows " - " and the message says why; the other compositions of the press stay.
+TEST_F(SalH2ONaClKClTest, ACompositionNoSolutionHasIsNotShown) {
+    struct Case {
+        const char* name;
+        const char* assemblage;
+        const char* peritectic;
+        const char* e1;
+        const char* e2;
+        const char* e3;
+        Chain chain;
+        bool finalShown;
+        const char* error;  // nullptr: the results are given
+    };
+    constexpr const char* kBlank[] = {"Result1", "Result2", "Result1a", "Result2a", "Result1b",
+                                      "Result2b"};
+    const Case cases[] = {
+        // Cotectic KCl 609.75 mass %; the ice surface still gives a liquid.
+        {"ice + hydrohalite at -100", "IHH", "none", "-60", "-100", nullptr,
+         {1, -100 + K, 1, -60 + K, 0.0, 0.0}, true, nullptr},
+        // A negative cotectic salinity, and a bulk with negative KCl.
+        {"hydrohalite + sylvite at -200", "HHS", "none", "-10", "-200", nullptr,
+         {3, -200 + K, 2, -10 + K, 1.0, kHydrohalite}, false, nullptr},
+        // The ice surface near 0 K: above 100 mass % of salt.
+        {"ice last at -270", "IHH", "none", "-270", "-271", nullptr,
+         {1, -271 + K, 1, -270 + K, 0.0, 0.0}, false, nullptr},
+        // The more specific error stays the message.
+        {"halite + sylvite at 800", "HHS", "HHH", nullptr, "800", "850",
+         {5, 800 + K, 3, 850 + K, 0.0, 0.0}, false,
+         " error: maximum temperature = 800.08 ˚C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* w = SalH2ONaClKCl();
+        setUp(w, c.assemblage, c.peritectic, c.e1, c.e2, c.e3);
+        click(w, "calculate");
+        Texts want = c.error ? expectedError(c.chain.cot, c.chain.Tc, c.error)
+                             : expectedChain(c.chain, "outside the range of the model");
+        want["Result1c"] = want["Result2c"] = " - ";
+        if (!c.finalShown)
+            for (const char* name : kBlank) want[name] = " - ";
+        EXPECT_EQ(shown(w), want);
+        fw::CloseAllWindows();
+    }
 }
 
 TEST_F(SalH2ONaClKClTest, ReturnPressesCalculate) {

@@ -5,6 +5,7 @@
 #include "equations/Globals.h"
 #include "framework/Text.h"
 #include "tests/support/Driver.h"
+#include "tests/windows/nacl_kcl/ModuleState.h"
 #include "windows/nacl_kcl/TempH2ONaClKCl.h"
 
 #include <QImage>
@@ -179,10 +180,11 @@ TEST_F(TempH2ONaClKClTest, GuardsShowDashes) {
         // No water left: no molality. 100 mass % of salt is still 100 "as %" of salt.
         {"Mass", "100", "0", {"100", "0", "100", "0", kDash, kDash}, nullptr},
         {"Mass", "60", "40", {"60", "40", "65.67485", "34.32515", kDash, kDash}, nullptr},
-        // A salt content above 100 mass % that still leaves a positive amount of substance.
-        {"Mass", "105", "0", {"105", "0", "118.2776", "0", kDash, kDash}, nullptr},
+        // A salt content above 100 mass % that still leaves a positive amount of substance: the
+        // echo keeps its arithmetic, but it is no composition to calculate with.
+        {"Mass", "105", "0", {"105", "0", "118.2776", "0", kDash, kDash}, "out of range"},
         // No positive amount of substance: no "as %" either.
-        {"Mass", "150", "0", {"150", "0", kDash, kDash, kDash, kDash}, nullptr},
+        {"Mass", "150", "0", {"150", "0", kDash, kDash, kDash, kDash}, "out of range"},
         // 100 "as %" of salt or more: no mass %, so no temperature.
         {"Mole", "100", "0", {kDash, kDash, "100", "0", kDash, kDash}, "out of range"},
         {"Mole", "150", "0", {kDash, kDash, "150", "0", kDash, kDash}, "out of range"},
@@ -228,7 +230,9 @@ TEST_F(TempH2ONaClKClTest, HalfACompositionDerivesNothing) {
         {"Molality", "", "0.5", {"", "", "", "", "", "0.5"}, "enter NaCl"},
         {"Mass", "10", "x", {"10", kDash, kDash, kDash, kDash, kDash}, "enter KCl"},
         {"Mass", "abc", "5", {kDash, "5", kDash, kDash, kDash, kDash}, "enter NaCl"},
-        {"Mass", "1e999", "5", {kDash, "5", kDash, kDash, kDash, kDash}, "enter NaCl"},
+        // A number, though too large to be finite: typed, but out of range.
+        {"Mass", "1e999", "5", {kDash, "5", kDash, kDash, kDash, kDash}, "out of range"},
+        {"Mass", "1e999", "", {kDash, "", kDash, "", kDash, ""}, "enter KCl"},
         {"Mole", "x", "", {kDash, "", kDash, "", kDash, ""}, "enter NaCl, KCl"},
     };
     auto* w = TempH2ONaClKCl();
@@ -255,19 +259,23 @@ TEST_F(TempH2ONaClKClTest, EachFieldMatchesTheLibrary) {
         const char* unit;
         const char* nacl;
         const char* kcl;
-        const char* known[4];  // texts known independently, or nullptr
+        const char* known[4];  // texts known independently, or nullptr: the library's
     };
     const Case cases[] = {
         {"Mass", "20.36", "5.56", {"-22.91 ˚C", nullptr, nullptr, nullptr}},  // the eutectic
         {"Mass", "5.56", "20.36", {"-17.40 ˚C", nullptr, nullptr, nullptr}},  // not symmetric
-        {"Mass", "0", "0", {"0.00 ˚C", "0.00 ˚C", "0.00 ˚C", "0.00 ˚C"}},     // no salt
-        {"Mass", "-5", "0", {"0.00 ˚C", "0.00 ˚C", "0.00 ˚C", "0.00 ˚C"}},
+        // Ice melts at 0 ˚C from pure water; a salt's solid needs its salt in the liquid.
+        {"Mass", "0", "0", {"0.00 ˚C", "no NaCl", "no NaCl", "no KCl"}},
+        {"Mass", "0", "10", {nullptr, "no NaCl", "no NaCl", nullptr}},
+        {"Mass", "0", "100", {nullptr, "no NaCl", "no NaCl", nullptr}},      // pure KCl
+        {"Molality", "0", "1", {nullptr, "no NaCl", "no NaCl", nullptr}},
+        {"Mole", "2", "0", {nullptr, nullptr, nullptr, "no KCl"}},
         {"Mass", "10", "5", {"-9.72 ˚C", nullptr, nullptr, nullptr}},
         {"Mass", "26", "5", {nullptr, nullptr, nullptr, nullptr}},
         {"Mass", "30", "10", {nullptr, nullptr, nullptr, nullptr}},
         {"Mass", "5", "30", {nullptr, nullptr, nullptr, nullptr}},
-        {"Mass", "100", "0", {kDash, nullptr, nullptr, nullptr}},  // Hall's fit below 0 K
-        {"Mass", "5", "0", {nullptr, nullptr, kDash, nullptr}},    // halite solve fails
+        {"Mass", "100", "0", {kDash, nullptr, nullptr, "no KCl"}},  // Hall's fit below 0 K
+        {"Mass", "5", "0", {nullptr, nullptr, kDash, "no KCl"}},    // halite solve fails
         {"Mole", "3", "1", {"-7.94 ˚C", nullptr, kDash, nullptr}},
         {"Molality", "1", "0.5", {"-5.04 ˚C", nullptr, nullptr, nullptr}},
         {"Molality", "6", "1", {nullptr, nullptr, nullptr, nullptr}},
@@ -285,10 +293,8 @@ TEST_F(TempH2ONaClKClTest, EachFieldMatchesTheLibrary) {
             EXPECT_EQ(read(w, "Result1"), "");
             click(w, "calculate");
             const std::string shown = read(w, "Result1");
-            EXPECT_EQ(shown, Shown(Library(phase, w1, w2)));
-            if (c.known[phase - 1]) {
-                EXPECT_EQ(shown, c.known[phase - 1]);
-            }
+            const char* known = c.known[phase - 1];
+            EXPECT_EQ(shown, known ? std::string(known) : Shown(Library(phase, w1, w2)));
             // The entries, not the arrays, are the composition: the same after another window
             // stored a different one.
             MASSnumber(1) = 12;
@@ -299,6 +305,62 @@ TEST_F(TempH2ONaClKClTest, EachFieldMatchesTheLibrary) {
             EXPECT_EQ(MASSnumber(2), w2);
         }
         click(w, "field1");
+    }
+}
+
+// A composition that is none, a negative salt or salts above 100 mass % in all, gives no
+// temperature in any field and writes nothing beyond what the typing wrote; exactly 100 mass %
+// of one salt is pure salt and gives one.
+TEST_F(TempH2ONaClKClTest, ACompositionThatIsNoneGivesNoTemperature) {
+    struct Case {
+        const char* unit;
+        const char* nacl;
+        const char* kcl;
+    };
+    const Case cases[] = {
+        {"Mass", "10", "-5"},     {"Mass", "-5", "10"},    {"Mass", "-0.001", "0"},
+        {"Mass", "100.3", "0"},   {"Mass", "0", "100.3"},  {"Mass", "60", "40.001"},
+        {"Mass", "150", "0"},     {"Mole", "-1", "2"},     {"Mole", "2", "-1"},
+        {"Molality", "-1", "0"},  {"Molality", "2", "-0.5"}, {"Mass", "1e400", "5"},
+        {"Molality", "5", "-1e400"},
+    };
+    auto* w = TempH2ONaClKCl();
+    for (const Case& c : cases) {
+        for (const char* field : {"field1", "field2", "field3", "field4"}) {
+            SCOPED_TRACE(std::string(c.unit) + " " + c.nacl + " / " + c.kcl + ", " + field);
+            click(w, field);
+            Enter(w, c.unit, c.nacl, c.kcl);
+            const std::vector<double> state = ModuleState();
+            click(w, "calculate");
+            EXPECT_EQ(read(w, "Result1"), "out of range");
+            EXPECT_EQ(ModuleState(), state);
+        }
+    }
+    // The echo keeps its arithmetic for what was typed.
+    Enter(w, "Mass", "10", "-5");
+    EXPECT_EQ(read(w, "massKCl"), "-5");
+    EXPECT_EQ(read(w, "asKCl"), fw::Str(ASnumber(2)));
+    EXPECT_LT(ASnumber(2), 0.0);
+
+    // Pure salt: 100 "as %" and no molality, and the salt's own melting point.
+    struct Pure {
+        const char* nacl;
+        const char* kcl;
+        const char* field;
+        int salt;
+    };
+    const Pure pure[] = {{"100", "0", "field3", 1}, {"0", "100", "field4", 2}};
+    for (const Pure& p : pure) {
+        SCOPED_TRACE(p.field);
+        click(w, p.field);
+        Enter(w, "Mass", p.nacl, p.kcl);
+        EXPECT_EQ(read(w, p.salt == 1 ? "asNaCl" : "asKCl"), "100");
+        EXPECT_EQ(read(w, "molNaCl"), kDash);
+        EXPECT_EQ(read(w, "molKCl"), kDash);
+        click(w, "calculate");
+        const Globals::Checked T = Library(p.salt == 1 ? 3 : 4, MASSnumber(1), MASSnumber(2));
+        ASSERT_TRUE(T.ok);
+        EXPECT_EQ(read(w, "Result1"), Shown(T));
     }
 }
 
