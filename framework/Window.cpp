@@ -53,16 +53,27 @@ QString Caption(std::string_view text) {
     return s;
 }
 
+// The Palatino-like faces installed here, best first; empty where there is none.
+const QStringList& PalatinoFaces() {
+    static const QStringList faces = [] {
+        QStringList installed;
+        for (const char* family :
+             {"Palatino", "Palatino Linotype", "P052", "URW Palladio L", "TeX Gyre Pagella"}) {
+            if (QFontDatabase::hasFamily(QString::fromLatin1(family))) installed << QString::fromLatin1(family);
+        }
+        return installed;
+    }();
+    return faces;
+}
+
 QFont DesignFont(const ControlDesign& c, int pixels) {
     QFont font = QApplication::font();
     std::string name = c.font ? c.font : "";
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
     if (name == "palatino") {
-        // A Palatino-like serif where installed, else any serif.
-        font.setFamilies({QStringLiteral("Palatino"), QStringLiteral("Palatino Linotype"),
-                          QStringLiteral("P052"), QStringLiteral("URW Palladio L"),
-                          QStringLiteral("TeX Gyre Pagella"), QStringLiteral("DejaVu Serif")});
-        font.setStyleHint(QFont::Serif);
+        // A true Palatino-like face; without one, the system font (any other serif looks like a
+        // slip beside the texts around it).
+        if (!PalatinoFaces().isEmpty()) font.setFamilies(PalatinoFaces());
     } else if (!name.empty() && name != "system") {
         font.setFamilies({QString::fromUtf8(c.font), QApplication::font().family()});
     }
