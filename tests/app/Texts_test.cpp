@@ -35,6 +35,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -233,6 +234,48 @@ TEST_F(TextsTest, NamesAndTemperaturesAreSpeltRight) {
         const auto& [window, control, text] = where;
         for (const char* slip : {"MacInnes", "Steele_", "At 52 ˚C"})
             EXPECT_EQ(text.find(slip), std::string::npos) << window << " " << control << ": " << text;
+    }
+}
+
+// A text too wide for its box in a result grid or column: the whole grid or column is drawn at
+// its smaller size, and at its design size again once the text is gone.
+TEST_F(TextsTest, AGridOrColumnIsDrawnAtOneSize) {
+    struct Case {
+        std::function<fw::Window*()> open;
+        const char* control;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Open(SalH2ONaClKCl), "Result2c", "-1.234567e-05"},
+        {Open(SalH2ONaClCaCl2), "Result2b", "-1.234567e-05"},
+        {Open(SalH2ONaCl), "Result4b", "(Steele-MacInnis et al., 2011)*"},
+        {Open(TempH2ONaCl), "Result2a", "-1234.56 ˚C (model)"},
+        {Open(Baumgartner), "Temperature11111", "as% (= \"mole%\") of the solution"},
+        {Open(TempH2ONaClCaCl2), "field6", "Tetrahydrate (a), (b) and (c)"},
+    };
+    auto members = [](fw::Window* w, const char* control) {
+        const auto sizes = w->textSizes();
+        const auto it = std::find_if(sizes.begin(), sizes.end(), [&](const auto& t) { return t.name == control; });
+        std::vector<fw::Window::TextSize> group;
+        if (it == sizes.end() || it->group < 0) return group;
+        for (const auto& t : sizes)
+            if (t.group == it->group) group.push_back(t);
+        return group;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        fw::Window* w = c.open();
+        const std::string before = w->text(c.control);
+        w->setText(c.control, c.text);
+        const auto shrunk = members(w, c.control);
+        ASSERT_GT(shrunk.size(), 1u) << "no group";
+        for (const auto& t : shrunk) {
+            EXPECT_LT(t.pixels, t.designPixels) << t.name;
+            EXPECT_EQ(t.pixels, shrunk.front().pixels) << t.name;
+        }
+        w->setText(c.control, before);
+        for (const auto& t : members(w, c.control)) EXPECT_EQ(t.pixels, t.designPixels) << t.name;
+        fw::CloseAllWindows();
     }
 }
 
