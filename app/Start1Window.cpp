@@ -22,7 +22,7 @@ constexpr const char* kLiterature =
     "atm total pressure. Geochimica et Cosmochimica Acta, v.54, 603-610.\r\r"
     "Bodnar RJ (1993) Revised equation and table for determining the freezing point depression of "
     "H2O-NaCl solutions. Geochimica et Cosmochimica Acta, v.57, 683-684.\r\r"
-    "Steele-MacInnes M, Bodnar RJ, Naden J (2011) Numerical model to determine the composition of "
+    "Steele-MacInnis M, Bodnar RJ, Naden J (2011) Numerical model to determine the composition of "
     "H2O-NaCl-CaCl2 fluid inclusions based on microthermometric and microanalytical data. "
     "Geochimica et Cosmochimica Acta, v.75, 21-40.\r\r";
 

@@ -19,6 +19,12 @@ namespace {
 
 const fw::WindowDesign kWindow{"Fluid", 300, 430};
 
+// Texts drawn at one size: where one of them must be drawn smaller to fit its box, all are.
+const std::vector<fw::TextGroup> kTextGroups = {
+    {"system1", "system2", "system3", "system4", "system5"},  // fluid systems
+    {"Salinity", "Tm"},  // methods
+};
+
 // One calculator window per pair of a fluid-system radio and a method radio. `open` is the
 // window's implicit-instance accessor.
 struct Route {
@@ -55,7 +61,7 @@ Start2Window::Start2Window()
           {Kind::GroupBox, "Calculation", "", 20, 240, 260, 120, "Calculation Method", 16, fw::Italic},
           {Kind::RadioButton, "Salinity", "Calculation", 40, 280, 180, 20, "Salinity", 14, fw::On},
           {Kind::RadioButton, "Tm", "Calculation", 40, 320, 188, 20, "Melting Temperatures", 14},
-      }) {
+      }, kTextGroups) {
     onAction("PushButton1", [this] { PushButton1_Action(); });
 }
 

@@ -67,9 +67,17 @@ void ApplyLook(QApplication& app) {
     pal.setColor(QPalette::Disabled, QPalette::Base, white);
     app.setPalette(pal);
 
+    // The system font: named, never left to the desktop's idea of sans-serif. The designs were
+    // laid out for a narrower face than DejaVu Sans; with Liberation Sans nearly every text keeps
+    // its design size, where DejaVu Sans must draw many smaller and the other narrow sans-serif
+    // faces of the distribution are taller and crowd the multiline texts.
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    if (QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
-        font = QFont(QStringLiteral("DejaVu Sans"));
+    for (const char* family : {"Liberation Sans", "DejaVu Sans"}) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+            font = QFont(QString::fromLatin1(family));
+            break;
+        }
+    }
     font.setPixelSize(12);
     app.setFont(font);
     app.setQuitOnLastWindowClosed(true);

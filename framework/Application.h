@@ -38,8 +38,8 @@ struct RuntimeOptions {
 };
 
 // Owns the QApplication (one per process) with the program's look: a light palette with white
-// backgrounds whatever the desktop theme, the Fusion style, the system font (DejaVu Sans where
-// installed). The last window closed by the user quits as Quit does.
+// backgrounds whatever the desktop theme, the Fusion style, the system font (Liberation Sans
+// where installed, else DejaVu Sans). The last window closed by the user quits as Quit does.
 class Runtime {
 public:
     Runtime(int& argc, char** argv, RuntimeOptions options = {});

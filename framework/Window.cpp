@@ -53,16 +53,27 @@ QString Caption(std::string_view text) {
     return s;
 }
 
+// The Palatino-like faces installed here, best first; empty where there is none.
+const QStringList& PalatinoFaces() {
+    static const QStringList faces = [] {
+        QStringList installed;
+        for (const char* family :
+             {"Palatino", "Palatino Linotype", "P052", "URW Palladio L", "TeX Gyre Pagella"}) {
+            if (QFontDatabase::hasFamily(QString::fromLatin1(family))) installed << QString::fromLatin1(family);
+        }
+        return installed;
+    }();
+    return faces;
+}
+
 QFont DesignFont(const ControlDesign& c, int pixels) {
     QFont font = QApplication::font();
     std::string name = c.font ? c.font : "";
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
     if (name == "palatino") {
-        // A Palatino-like serif where installed, else any serif.
-        font.setFamilies({QStringLiteral("Palatino"), QStringLiteral("Palatino Linotype"),
-                          QStringLiteral("P052"), QStringLiteral("URW Palladio L"),
-                          QStringLiteral("TeX Gyre Pagella"), QStringLiteral("DejaVu Serif")});
-        font.setStyleHint(QFont::Serif);
+        // A true Palatino-like face; without one, the system font (any other serif looks like a
+        // slip beside the texts around it).
+        if (!PalatinoFaces().isEmpty()) font.setFamilies(PalatinoFaces());
     } else if (!name.empty() && name != "system") {
         font.setFamilies({QString::fromUtf8(c.font), QApplication::font().family()});
     }
@@ -160,7 +171,40 @@ struct Control {
     std::string text;  // as set, "\r" included (not for entries)
     QWidget* widget = nullptr;
     QPoint origin;     // top-left in window coordinates
+    int group = -1;    // its text group, or -1
+
+    // The last fit: the text and full-size font it was made for, the largest size at which the
+    // text fits the box on its own, and the box it needs at that size. Setting the same text
+    // again measures nothing.
+    bool fitted = false;
+    QString fitText;
+    QFont fitFont;
+    int ownPixels = 0;
+    QSize ownBox;
 };
+
+bool ShowsText(Kind kind) {
+    switch (kind) {
+    case Kind::StaticText:
+    case Kind::EditField:
+    case Kind::PushButton:
+    case Kind::RadioButton:
+    case Kind::CheckBox:
+    case Kind::GroupBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The text as it takes room: labels are drawn from the top of their box, so line breaks at the
+// end of a label add nothing to see.
+QString Measured(const Control& c, const QString& text) {
+    if (c.design.kind != Kind::StaticText) return text;
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char('\n')) --end;
+    return text.left(end);
+}
 
 // Whether `text` drawn in `font` fits the box of `c`; `needed` gets the size it takes.
 bool Fits(const Control& c, const QFont& font, const QString& text, QSize* needed) {
@@ -198,49 +242,95 @@ bool Fits(const Control& c, const QFont& font, const QString& text, QSize* neede
     }
 }
 
-// Applies the control's font at its design size, or a little smaller where the text would not
-// fit its box; a text that does not fit even at the smallest size widens or heightens the
-// box rather than being clipped.
-void FitFont(Control& c, const QString& text) {
-    const int full = DesignPixels(c.design);
-    if (c.design.kind == Kind::EditField) {
-        c.widget->setFont(DesignFont(c.design, full));
-        return;
-    }
-    const int smallest = std::max(1, static_cast<int>(std::ceil(full * kSmallestScale)));
-    const int w = c.design.width, h = c.design.height;
+int SmallestPixels(const Control& c) {
+    return std::max(1, static_cast<int>(std::ceil(DesignPixels(c.design) * kSmallestScale)));
+}
 
+// The box a multiline label's text takes at `px`, its written lines kept or wrapped at the
+// box's width.
+QSize MultilineSize(const Control& c, const QString& text, int px, bool wrap) {
+    QFontMetrics fm(DesignFont(c.design, px), c.widget);
+    return fm.boundingRect(QRect(0, 0, c.design.width, 1 << 20),
+                           Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0), text)
+        .size();
+}
+
+// The box of `c` with its text drawn at `px`: a label whose text does not fit grows rather
+// than clip it; other controls keep their box.
+QSize BoxAt(const Control& c, const QString& text, int px) {
+    const QSize box(c.design.width, c.design.height);
+    if (c.design.kind != Kind::StaticText) return box;
+    if (c.design.style & Multiline) return box.expandedTo(MultilineSize(c, text, px, true));
+    QSize needed;
+    Fits(c, DesignFont(c.design, px), text, &needed);
+    return box.expandedTo(needed);
+}
+
+// The largest size, from the design size down to 80 % of it, at which the text fits the box of
+// `c`; the smallest size where none does.
+int OwnPixels(const Control& c, const QString& text) {
+    const int full = DesignPixels(c.design);
+    if (c.design.kind == Kind::EditField || text.isEmpty()) return full;
+    const int smallest = SmallestPixels(c);
+    const int w = c.design.width, h = c.design.height;
+    auto pick = [&](auto fits) {
+        for (int px = full; px >= smallest; --px)
+            if (fits(px)) return px;
+        return 0;
+    };
     if (c.design.kind == Kind::StaticText && (c.design.style & Multiline)) {
         // Lines as written are kept whole where a slightly smaller size allows it (columns of a
         // table stay aligned line by line); otherwise the text wraps at the box's width.
-        auto size = [&](int px, bool wrap) {
-            QFontMetrics fm(DesignFont(c.design, px), c.widget);
-            return fm.boundingRect(QRect(0, 0, w, 1 << 20),
-                                   Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0), text)
-                .size();
+        auto within = [&](int px, bool wrap) {
+            const QSize s = MultilineSize(c, text, px, wrap);
+            return s.width() <= w && s.height() <= h;
         };
-        auto pick = [&](auto fits) {
-            for (int px = full; px >= smallest; --px)
-                if (fits(px)) return px;
-            return 0;
-        };
-        int px = pick([&](int p) { QSize s = size(p, false); return s.width() <= w && s.height() <= h; });
-        if (!px) px = pick([&](int p) { QSize s = size(p, true); return s.width() <= w && s.height() <= h; });
-        if (!px) px = pick([&](int p) { return size(p, false).width() <= w; });
-        if (!px) px = smallest;
-        c.widget->setFont(DesignFont(c.design, px));
-        c.widget->resize(QSize(w, h).expandedTo(size(px, true)));
-        return;
+        int px = pick([&](int p) { return within(p, false); });
+        if (!px) px = pick([&](int p) { return within(p, true); });
+        if (!px) px = pick([&](int p) { return MultilineSize(c, text, p, false).width() <= w; });
+        return px ? px : smallest;
     }
-
-    QFont font = DesignFont(c.design, full);
     QSize needed;
-    for (int px = full; px >= smallest; --px) {
-        font = DesignFont(c.design, px);
-        if (Fits(c, font, text, &needed)) break;
+    const int px = pick([&](int p) { return Fits(c, DesignFont(c.design, p), text, &needed); });
+    return px ? px : smallest;
+}
+
+// Draws the text of `c` at `px` in the box it needs there.
+void ApplyPixels(Control& c, int px, const QSize& box) {
+    const QFont font = DesignFont(c.design, px);
+    // Set explicitly, so nothing is inherited from a parent's font.
+    if (!c.widget->testAttribute(Qt::WA_SetFont) || c.widget->font() != font) c.widget->setFont(font);
+    if (c.design.kind == Kind::StaticText && c.widget->size() != box) c.widget->resize(box);
+}
+
+// Measures the text of `c` on its own, unless text and font are those of its last fit.
+// Returns whether anything changed.
+bool Measure(Control& c, const QString& displayed) {
+    const QString text = Measured(c, displayed);
+    const QFont font = DesignFont(c.design, DesignPixels(c.design));
+    if (c.fitted && c.fitText == text && c.fitFont == font) return false;
+    c.fitted = true;
+    c.fitText = text;
+    c.fitFont = font;
+    c.ownPixels = OwnPixels(c, text);
+    c.ownBox = BoxAt(c, text, c.ownPixels);
+    return true;
+}
+
+// Applies the control's font at its design size, or a little smaller where the text would not
+// fit its box; a text that does not fit even at the smallest size widens or heightens the box
+// rather than being clipped.
+void FitAlone(Control& c) { ApplyPixels(c, c.ownPixels, c.ownBox); }
+
+// The texts of a group are drawn at one scale: the smallest any member needs on its own.
+void FitGroup(const std::vector<Control*>& members) {
+    double scale = 1.0;
+    for (const Control* m : members)
+        scale = std::min(scale, static_cast<double>(m->ownPixels) / DesignPixels(m->design));
+    for (Control* m : members) {
+        const int px = std::min(m->ownPixels, static_cast<int>(std::lround(DesignPixels(m->design) * scale)));
+        ApplyPixels(*m, px, px == m->ownPixels ? m->ownBox : BoxAt(*m, m->fitText, px));
     }
-    c.widget->setFont(font);
-    if (c.design.kind == Kind::StaticText) c.widget->resize(QSize(w, h).expandedTo(needed));
 }
 
 bool IsBackdrop(QObject* o) { return o->property("fwBackdrop").toBool(); }
@@ -354,6 +444,8 @@ struct Window::Impl {
     // The radios of each parent exclude each other. (Qt's auto-exclusion looks at nested
     // radios too, so radios in a group box would block those beside it.)
     std::map<QWidget*, QButtonGroup*> radioGroups;
+    // The members of each text group, in the order the design names them.
+    std::vector<std::vector<Control*>> groups;
 
     Control* find(std::string_view name, int index) const {
         for (const auto& c : controls)
@@ -373,11 +465,10 @@ std::string Described(std::string_view name, int index) {
 }  // namespace
 
 Window::Window(std::string fullClassName, const WindowDesign& design,
-               std::initializer_list<ControlDesign> controls)
+               std::initializer_list<ControlDesign> controls, const std::vector<TextGroup>& textGroups)
     : QWidget(nullptr), d_(new Impl) {
     d_->fullClassName = std::move(fullClassName);
     d_->design = design;
-    LiveWindows().push_back(this);
 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -512,7 +603,10 @@ Window::Window(std::string fullClassName, const WindowDesign& design,
                 for (auto group : {QPalette::Active, QPalette::Inactive})
                     cpal.setColor(group, role, colour);
             w->setPalette(cpal);
-            FitFont(*c, Displayed(c->text));
+            if (ShowsText(cd.kind)) {
+                Measure(*c, Displayed(c->text));
+                FitAlone(*c);
+            }
         }
         if (IsBackdrop(w)) {
             // Backdrops (framed rectangles, canvases) lie under the controls made before them.
@@ -529,6 +623,25 @@ Window::Window(std::string fullClassName, const WindowDesign& design,
         d_->controls.push_back(std::move(c));
     }
 
+    // Texts drawn at one size.
+    for (const TextGroup& names : textGroups) {
+        const int group = static_cast<int>(d_->groups.size());
+        std::vector<Control*>& members = d_->groups.emplace_back();
+        for (std::string_view name : names) {
+            const std::size_t before = members.size();
+            for (const auto& c : d_->controls) {
+                if (c->name != name || !ShowsText(c->design.kind)) continue;
+                if (c->group >= 0)
+                    throw std::logic_error("control " + Described(c->name, c->design.index) + " of window " +
+                                           d_->fullClassName + " is in two text groups");
+                c->group = group;
+                members.push_back(c.get());
+            }
+            if (members.size() == before) throw ControlNotFound(d_->fullClassName, std::string(name));
+        }
+        FitGroup(members);
+    }
+
     // The first Default button in creation order looks like the default button.
     for (const auto& c : d_->controls)
         if (c->design.kind == Kind::PushButton && (c->design.style & Default)) {
@@ -536,6 +649,8 @@ Window::Window(std::string fullClassName, const WindowDesign& design,
             break;
         }
 
+    // Only a window built whole is live (a design error above throws before it is).
+    LiveWindows().push_back(this);
     Registry()[d_->fullClassName] = this;
     show();
 }
@@ -562,6 +677,16 @@ QWidget* Window::control(std::string_view name, int index) const {
 }
 
 bool Window::hasControl(std::string_view name, int index) const { return d_->find(name, index) != nullptr; }
+
+std::vector<Window::TextSize> Window::textSizes() const {
+    std::vector<TextSize> sizes;
+    for (const auto& c : d_->controls) {
+        if (!ShowsText(c->design.kind)) continue;
+        sizes.push_back({Described(c->name, c->design.index), text(c->name, c->design.index),
+                         DesignPixels(c->design), c->widget->font().pixelSize(), c->group});
+    }
+    return sizes;
+}
 
 std::string Window::text(std::string_view name, int index) const {
     Control* c = d_->find(name, index);
@@ -591,7 +716,12 @@ void Window::setText(std::string_view name, int index, std::string_view text) {
         throw std::logic_error("control " + Described(name, index) + " of window " + d_->fullClassName +
                                " shows no text");
     }
-    FitFont(*c, Displayed(text));
+    if (Measure(*c, Displayed(text))) {
+        if (c->group >= 0)
+            FitGroup(d_->groups[static_cast<std::size_t>(c->group)]);
+        else
+            FitAlone(*c);
+    }
     w->update();
 }
 

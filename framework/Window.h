@@ -88,14 +88,19 @@ private:
     std::string name_;
 };
 
+// Names of controls whose texts are drawn at one size, like the labels of a result grid or a
+// column of radios: where one of them must be drawn smaller to fit its box, all of them are,
+// and they follow the texts shown now. A name stands for every member of a control set.
+using TextGroup = std::vector<std::string_view>;
+
 class Window : public QWidget {
 public:
     // Builds the window and its controls from the design, in table order, and shows it. No
     // handler runs while a window is built: bind handlers afterwards with onAction & co.
     // `fullClassName` ("SalH2ONaCl.SalH2ONaCl") registers the window as its class's implicit
-    // instance until it is closed.
+    // instance until it is closed. `textGroups` lists the texts drawn at one size.
     Window(std::string fullClassName, const WindowDesign& design,
-           std::initializer_list<ControlDesign> controls);
+           std::initializer_list<ControlDesign> controls, const std::vector<TextGroup>& textGroups = {});
     ~Window() override;
 
     const std::string& fullClassName() const;
@@ -106,6 +111,17 @@ public:
     // Control lookup; throws ControlNotFound. `index` selects a member of a control set.
     QWidget* control(std::string_view name, int index = -1) const;
     bool hasControl(std::string_view name, int index = -1) const;
+
+    // Every control that shows a text, in design order, with the text size of its design and
+    // the size it is drawn at now (pixels), and the index of its text group (-1: none).
+    struct TextSize {
+        std::string name;  // "Name", or "Name(index)" for a member of a control set
+        std::string text;
+        int designPixels;
+        int pixels;
+        int group;
+    };
+    std::vector<TextSize> textSizes() const;
 
     // Text of a static text, edit field, button, radio, check box or group box (UTF-8, "\r"
     // for line breaks as set). Setting raises no event.

@@ -42,6 +42,7 @@ TEST_F(Start1WindowTest, ShowsItsDesign) {
     EXPECT_EQ(literature.rfind("Hall DL, Sterner SM, Bodnar RJ (1988) Freezing point depression", 0), 0u);
     EXPECT_NE(literature.find("Economic Geology, v.83, 197-202.\r\rSterner SM"), std::string::npos);
     EXPECT_NE(literature.find("Computer & Geosciences, v.15, 19-41.\r\rOakes CS"), std::string::npos);
+    EXPECT_NE(literature.find("v.57, 683-684.\r\rSteele-MacInnis M, Bodnar RJ, Naden J (2011)"), std::string::npos);
     EXPECT_EQ(literature.size() - literature.rfind("Geochimica et Cosmochimica Acta, v.75, 21-40.\r\r"),
               std::string("Geochimica et Cosmochimica Acta, v.75, 21-40.\r\r").size());
     int references = 0;

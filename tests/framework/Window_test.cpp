@@ -55,9 +55,7 @@ public:
               {Kind::StaticText, "Head", "", 20, 210, 60, 20, "mass %", 16, fw::Plain, fw::Red, "system", 0},
               {Kind::StaticText, "Head", "", 100, 210, 60, 20, "as %", 16, fw::Underline, fw::Black, "system", 1},
               {Kind::StaticText, "fits", "", 180, 210, 200, 20, "short", 16},
-              {Kind::StaticText, "long", "", 20, 240, 115, 20, "a rather long label", 14},
               {Kind::StaticText, "wrapped", "", 200, 240, 100, 50, "one\rtwo", 12, fw::Multiline},
-              {Kind::StaticText, "column", "", 230, 95, 122, 40, "a rather long label\rsecond", 14, fw::Multiline},
               {Kind::Line, "Vertical", "", 400, 10, 400, 290},
               {Kind::Rectangle, "Frame", "", 300, 240, 90, 24, "", 0, fw::Plain, fw::Black, "system", -1, fw::White},
               {Kind::StaticText, "framed", "", 305, 242, 80, 20, "12.5", 16},
@@ -258,14 +256,6 @@ TEST_F(WindowLayer, TextThatWouldNotFitIsDrawnSmallerNeverClipped) {
     QWidget* fits = w->control("fits");
     EXPECT_EQ(fits->font().pixelSize(), 16);
 
-    QWidget* lng = w->control("long");
-    const int px = lng->font().pixelSize();
-    EXPECT_LT(px, 14);
-    EXPECT_GE(px, 12);  // 80 % of 14, rounded up
-    QFontMetrics fm(lng->font());
-    EXPECT_LE(fm.horizontalAdvance(QStringLiteral("a rather long label")), lng->width());
-    EXPECT_EQ(lng->size(), QSize(115, 20));  // the box as designed
-
     // Far too long even at 80 %: the box grows instead of clipping the text.
     w->setText("fits", "a text far too long to fit into two hundred pixels at all");
     EXPECT_EQ(fits->font().pixelSize(), 13);
@@ -278,15 +268,119 @@ TEST_F(WindowLayer, TextThatWouldNotFitIsDrawnSmallerNeverClipped) {
 
     // Line breaks as written.
     EXPECT_EQ(read(w, "wrapped"), "one\rtwo");
+}
+
+// Boxes cut to the system font's own measure, so each case sits on the edge between two sizes
+// whatever font the desktop has.
+QFont SystemFontAt(int px) {
+    QFont font = QApplication::font();
+    font.setPixelSize(px);
+    return font;
+}
+const QRect kAnyBox(0, 0, 2000, 1 << 20);
+int WidthAt(const char* text, int px) {
+    return QFontMetrics(SystemFontAt(px)).boundingRect(kAnyBox, 0, QString::fromUtf8(text)).width();
+}
+int WrappedHeightAt(const char* text, int width, int px) {
+    return QFontMetrics(SystemFontAt(px))
+        .boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, QString::fromUtf8(text))
+        .height();
+}
+
+constexpr const char* kLong = "a rather long label";
+constexpr const char* kColumn = "a rather long label\rsecond";
+constexpr const char* kParagraph = "alpha beta gamma delta epsilon zeta eta theta iota kappa";
+constexpr const char* kWide = "0.5219224";
+constexpr const char* kNarrow = "2.38";
+
+// Labels whose boxes hold their texts exactly: "long" at 13 px, not at 14; "column" keeps its
+// lines whole at 13 px; "paragraph"'s box holds the paragraph wrapped at 14 px, not a line
+// more. "cell1" and "cell2" are a result grid whose boxes hold kWide at 13 px only.
+class Fitting : public fw::Window {
+public:
+    Fitting()
+        : fw::Window(
+              "Fitting.Fitting", {"Fitting", 600, 400},
+              {
+                  {Kind::StaticText, "long", "", 10, 10, WidthAt(kLong, 13), 20, kLong, 14},
+                  {Kind::StaticText, "column", "", 10, 40, WidthAt(kLong, 13), 60, kColumn, 14, fw::Multiline},
+                  {Kind::StaticText, "paragraph", "", 10, 110, WidthAt(kParagraph, 14) / 3,
+                   WrappedHeightAt(kParagraph, WidthAt(kParagraph, 14) / 3, 14), kParagraph, 14, fw::Multiline},
+                  {Kind::StaticText, "cell1", "", 300, 10, WidthAt(kWide, 13), 20, kNarrow, 14},
+                  {Kind::StaticText, "cell2", "", 300, 40, WidthAt(kWide, 13), 20, kNarrow, 14},
+                  {Kind::StaticText, "other", "", 300, 70, WidthAt(kWide, 13), 20, kNarrow, 14},
+                  {Kind::RadioButton, "radio1", "", 300, 100, 200, 20, "Ice", 14},
+                  {Kind::RadioButton, "radio2", "", 300, 130, 200, 20, "Hydrohalite", 14},
+              },
+              {{"cell1", "cell2"}, {"radio1", "radio2"}}) {}
+};
+
+TEST_F(WindowLayer, ATextIsDrawnAtTheLargestSizeItsBoxHolds) {
+    auto* w = new Fitting();
+    EXPECT_EQ(w->control("long")->font().pixelSize(), 13);
+    EXPECT_EQ(w->control("long")->size(), QSize(WidthAt(kLong, 13), 20));  // the box as designed
 
     // A multiline label keeps its written lines whole where a smaller size allows it.
     QWidget* column = w->control("column");
-    EXPECT_LT(column->font().pixelSize(), 14);
-    QFontMetrics cfm(column->font());
-    const QString text = QStringLiteral("a rather long label\nsecond");
-    const QRect box(0, 0, 122, 1 << 20);
-    EXPECT_EQ(cfm.boundingRect(box, Qt::TextWordWrap, text).height(), cfm.boundingRect(box, 0, text).height());
-    EXPECT_EQ(column->size(), QSize(122, 40));
+    EXPECT_EQ(column->font().pixelSize(), 13);
+    EXPECT_EQ(column->size(), QSize(WidthAt(kLong, 13), 60));
+}
+
+// Labels are drawn from the top of their box: line breaks at the end of a text take no room.
+TEST_F(WindowLayer, TrailingLineBreaksNeedNoRoom) {
+    auto* w = new Fitting();
+    QWidget* paragraph = w->control("paragraph");
+    const QSize box = paragraph->size();
+    const std::string text = kParagraph;
+    for (const std::string& shown : {text, text + "\r", text + "\r\r", text + "\r\n\r\n"}) {
+        w->setText("paragraph", shown);
+        EXPECT_EQ(paragraph->font().pixelSize(), 14) << shown;
+        EXPECT_EQ(paragraph->size(), box) << shown;
+    }
+    // A break before the text does take a line.
+    w->setText("paragraph", "\r" + text);
+    EXPECT_LT(paragraph->font().pixelSize(), 14);
+}
+
+TEST_F(WindowLayer, TheLabelsOfAGroupShareOneSizeThatFollowsTheirTexts) {
+    auto* w = new Fitting();
+    auto sizes = [w] {
+        return std::vector<int>{w->control("cell1")->font().pixelSize(), w->control("cell2")->font().pixelSize(),
+                                w->control("other")->font().pixelSize()};
+    };
+    EXPECT_EQ(sizes(), (std::vector<int>{14, 14, 14}));
+    // One text too wide at 14 px: its whole group is drawn at 13 px, a label outside it is not.
+    w->setText("cell2", kWide);
+    EXPECT_EQ(sizes(), (std::vector<int>{13, 13, 14}));
+    w->setText("other", kWide);
+    EXPECT_EQ(sizes(), (std::vector<int>{13, 13, 13}));
+    // Shown texts change: the group follows what is shown now.
+    w->setText("cell1", kWide);
+    w->setText("cell2", "");
+    EXPECT_EQ(sizes(), (std::vector<int>{13, 13, 13}));
+    w->setText("cell1", kNarrow);
+    EXPECT_EQ(sizes(), (std::vector<int>{14, 14, 13}));
+    // The same text again changes nothing.
+    w->setText("cell1", kNarrow);
+    EXPECT_EQ(sizes(), (std::vector<int>{14, 14, 13}));
+
+    // Every control that shows a text reports its sizes, with its group.
+    std::vector<std::string> grouped;
+    for (const auto& t : w->textSizes())
+        if (t.group >= 0) grouped.push_back(t.name + ":" + std::to_string(t.group) + ":" + std::to_string(t.pixels));
+    EXPECT_EQ(grouped, (std::vector<std::string>{"cell1:0:14", "cell2:0:14", "radio1:1:14", "radio2:1:14"}));
+}
+
+TEST_F(WindowLayer, AGroupNamingAMissingControlIsANamedError) {
+    struct Broken : fw::Window {
+        Broken() : fw::Window("Broken.Broken", {"Broken", 100, 100}, {{Kind::StaticText, "a", "", 0, 0, 50, 20}}, {{"a", "b"}}) {}
+    };
+    try {
+        Broken broken;
+        FAIL() << "no error";
+    } catch (const fw::ControlNotFound& e) {
+        EXPECT_EQ(e.name(), "b");
+    }
 }
 
 TEST_F(WindowLayer, LinesAreDrawnBetweenTheirEndPoints) {

@@ -10,7 +10,7 @@ namespace {
 // the fonts here without running off the window.
 const fw::WindowDesign kWindow{"H2O - NaCl - CaCl2", 770, 615};
 
-constexpr const char* kHeading = "Phase diagram according to Steele_MacInnis et al. (2011)\r";
+constexpr const char* kHeading = "Phase diagram according to Steele-MacInnis et al. (2011)\r";
 constexpr const char* kApplies =
     "Note: Equations cannot be applied at w(H2O) < 25 mass%. Peritectic and Eutectic points are "
     "calculated at intersection of fields.\r\r";

@@ -11,7 +11,7 @@ const fw::WindowDesign kWindow{"H2O - NaCl - CaCl2", 510, 490};
 constexpr const char* kExample =
     "This example illustrates a fluid inclusion that nucleate ice and hydrohalite at low "
     "temperatures, in the presence of a brine and vapour. The brine composition changes during "
-    "heating according to the metastable extension of the ice-hydrohalite cotectic. At 52 ˚C, the "
+    "heating according to the metastable extension of the ice-hydrohalite cotectic. At -52 ˚C, the "
     "system moves into a stable phase assemblage. The final ice melting temperature is -42.2 ˚C. "
     "Hydrohalite transforms to halite in a temperature interval between -15.4 and -13.4 ˚C (= the "
     "peritectic phase change). Finally, halite dissolves completely at 160 ˚C\r";

@@ -19,6 +19,19 @@ namespace {
 
 const fw::WindowDesign kWindow{"Salinity: H2O - NaCl - CaCl2", 470, 740};
 
+// Texts drawn at one size: where one of them must be drawn smaller to fit its box, all are.
+const std::vector<fw::TextGroup> kTextGroups = {
+    {"IHH", "IA", "HHA"},  // assemblages
+    {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"},  // peritectic changes
+    {"cottext", "cottext1"},  // limits
+    {"phase1", "phase2", "phase3"},  // temperature entries: captions
+    {"clarification1", "clarification21", "clarification2"},  // note buttons
+    {"mass1", "mass2", "molality", "molality1"},  // result grid: headings
+    {"NaCl", "KCl"},  // result grid: salts
+    // result grid: values
+    {"Result1c", "Result2c", "Result1", "Result2", "Result1a", "Result2a", "Result1b", "Result2b"},
+};
+
 constexpr const char* kEntries[] = {"dataEntry1", "dataEntry2", "dataEntry3"};
 constexpr const char* kPhaseLabels[] = {"phase1", "phase2", "phase3"};
 constexpr const char* kCotecticColumn[] = {"Result1c", "Result2c"};
@@ -172,7 +185,7 @@ SalH2ONaClCaCl2::SalH2ONaClCaCl2()
               {Kind::CheckBox, "CheckBox2", "FluidSystem1", 40, 220, 220, 20, " Hydrohalite to Halite", 14, fw::Plain, fw::Black, "System"},
               {Kind::CheckBox, "CheckBox3", "FluidSystem1", 40, 250, 220, 20, " Antarcticite to Tetrahydrate", 14, fw::Plain, fw::Black, "System"},
               {Kind::CheckBox, "CheckBox4", "FluidSystem1", 41, 280, 220, 20, " Tetrahydrate to Sinjarite", 14, fw::Plain, fw::Black, "System"},
-          }) {
+          }, kTextGroups) {
     onAction("IHH", [this] { IHH_Action(); });
     onAction("IA", [this] { IA_Action(); });
     onAction("HHA", [this] { HHA_Action(); });

@@ -18,6 +18,17 @@ namespace {
 
 const fw::WindowDesign kWindow{"Temperature: H2O - NaCl - CaCl2", 475, 607};
 
+// Texts drawn at one size: where one of them must be drawn smaller to fit its box, all are.
+const std::vector<fw::TextGroup> kTextGroups = {
+    {"field1", "field2", "field3", "field5", "field6", "field7"},  // fields
+    {"Mass", "Mole", "Molality"},  // units
+    {"salt1", "salt2"},  // salts
+    {"StaticText5", "StaticText3", "StaticText4"},  // echo boxes: headings
+    {"massNaCl", "massCaCl2", "asNaCl", "asCaCl2", "molNaCl", "molCaCl2"},  // echo boxes
+    {"Tm1", "Density"},  // results: captions
+    {"Result1", "Result11", "Result2"},  // results
+};
+
 constexpr double kMw = 18.01528;                     // g/mol water
 constexpr double kMNaCl = 58.462468;                 // g/mol
 constexpr double kMCaCl2 = 111.0234;                 // g/mol
@@ -224,7 +235,7 @@ TempH2ONaClCaCl2::TempH2ONaClCaCl2()
               {Kind::RadioButton, "field7", "Field", 45, 435, 110, 20, "Sinjarite", 14},
               {Kind::Rectangle, "Rectangle9", "", 206, 523, 250, 24, "", 0, fw::Plain, fw::Black, "system", -1, fw::White},
               {Kind::StaticText, "Result11", "Rectangle9", 213, 525, 240, 20, "", 14},
-          }) {
+          }, kTextGroups) {
     onTextChange("dataEntry1", [this] { dataEntry1_TextChange(); });
     onAction("calculate", [this] { calculate_Action(); });
     onTextChange("dataEntry2", [this] { dataEntry2_TextChange(); });

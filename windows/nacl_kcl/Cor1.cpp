@@ -23,7 +23,8 @@ Cor1::Cor1()
                      {Kind::StaticText, "StaticText1", "", 20, 390, 390, 70, kRemark, 11,
                       fw::Multiline},
                      {Kind::Canvas, "Canvas1", "", 20, 20, 400, 355},
-                     {Kind::StaticText, "StaticText2", "", 20, 470, 390, 30,
+                     // A little wider than drawn: the closing line keeps the size of the remark.
+                     {Kind::StaticText, "StaticText2", "", 20, 470, 405, 30,
                       nacl_kcl_notes::kImprovedModel, 11, fw::Multiline},
                  }) {
     setPicture("Canvas1", Fig2LAST());

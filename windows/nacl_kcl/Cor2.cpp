@@ -26,7 +26,8 @@ Cor2::Cor2()
                      {Kind::StaticText, "StaticText1", "", 22, 350, 390, 85, kRemark, 11,
                       fw::Multiline},
                      {Kind::Canvas, "Canvas1", "", 20, 20, 394, 315},
-                     {Kind::StaticText, "StaticText2", "", 20, 440, 390, 30,
+                     // A little wider than drawn: the closing line keeps the size of the remark.
+                     {Kind::StaticText, "StaticText2", "", 20, 440, 405, 30,
                       nacl_kcl_notes::kImprovedModel, 11, fw::Multiline},
                  }) {
     setPicture("Canvas1", bestfit1());

@@ -19,6 +19,19 @@ namespace {
 
 const fw::WindowDesign kWindow{"Salinity: H2O - NaCl - KCl", 470, 710};
 
+// Texts drawn at one size: where one of them must be drawn smaller to fit its box, all are.
+const std::vector<fw::TextGroup> kTextGroups = {
+    {"IHH", "SI", "HHS"},  // assemblages
+    {"none", "HHH"},  // peritectic changes
+    {"phase0", "phase1", "phase2", "phase3"},  // temperature entries: captions
+    {"clarification1", "correction1", "correction2", "correction3", "correction4"},  // note buttons
+    {"mass1", "mass2", "molality", "molality1"},  // result grid: headings
+    {"NaCl", "KCl"},  // result grid: salts
+    // result grid: values
+    {"Result1c", "Result2c", "Result1", "Result2", "Result1a", "Result2a", "Result1b", "Result2b"},
+    {"Solvus", "SolvusRatioNaCl", "SolvusRatioKCl"},  // remaining solid
+};
+
 constexpr const char* kFootnote = "(* maximum variation)";
 constexpr const char* kHaliteLabel = "Halite (-22.4 to 800 ˚C)*";
 constexpr const char* kHHSLimits = "Limits cotectic line: from -22.9 to -2.3 ˚C";
@@ -289,7 +302,7 @@ SalH2ONaClKCl::SalH2ONaClKCl()
               {Kind::PushButton, "correction2", "", 330, 160, 120, 20, "cotectic correction", 10, fw::Default},
               {Kind::PushButton, "correction3", "", 330, 200, 120, 20, "solvus correction", 10, fw::Default},
               {Kind::PushButton, "correction4", "", 330, 240, 120, 20, "tieline correction", 10, fw::Default},
-          }) {
+          }, kTextGroups) {
     onAction("IHH", [this] { IHH_Action(); });
     onAction("SI", [this] { SI_Action(); });
     onAction("HHS", [this] { HHS_Action(); });

@@ -16,6 +16,16 @@ namespace {
 
 const fw::WindowDesign kWindow{"Temperature: H2O - NaCl - KCl", 450, 720};
 
+// Texts drawn at one size: where one of them must be drawn smaller to fit its box, all are.
+const std::vector<fw::TextGroup> kTextGroups = {
+    {"field1", "field2", "field3", "field4"},  // fields
+    {"Mass", "Mole", "Molality"},  // units
+    {"salt1", "salt2"},  // salts
+    {"StaticText2", "StaticText3"},  // echo boxes: headings
+    {"massNaCl", "massKCl", "asNaCl", "asKCl", "molNaCl", "molKCl"},  // echo boxes
+    {"Tm1", "Tm2", "Result1"},  // result line
+};
+
 constexpr const char* kReferences =
     "Reference points:\r"
     " 1. Eutectic point = 20.36 mass% NaCl, 5.56 mass% KCl (-22.9 ˚C)\r"
@@ -110,7 +120,7 @@ TempH2ONaClKCl::TempH2ONaClKCl()
               {Kind::Canvas, "Canvas1", "", 20, 280, 252, 226},
               {Kind::StaticText, "Maximum1", "", 160, 700, 270, 15, kFootnote, 10,
                fw::Multiline},
-          }) {
+          }, kTextGroups) {
     setPicture("Canvas1", fields2());
     onAction("calculate", [this] { calculate_Action(); });
     onAction("field1", [this] { field1_Action(); });

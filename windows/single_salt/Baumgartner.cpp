@@ -14,6 +14,14 @@ namespace {
 
 const fw::WindowDesign kWindow{"Comparison Salinity H2O-CaCl2", 490, 205};
 
+// Texts drawn at one size: where one of them must be drawn smaller to fit its box, all are.
+const std::vector<fw::TextGroup> kTextGroups = {
+    {"phase", "temperature", "mass", "Temperature11111", "molality"},  // result grid: row headings
+    // result grid: values
+    {"Result1", "Result2", "Result3", "Result4", "Result5", "Result1a", "Result2a", "Result3a",
+     "Result4a", "Result5a", "Result1b", "Result2b", "Result3b", "Result4b", "Result5b"},
+};
+
 constexpr const char* kNoCalculation = "no salinity calculation yet";
 constexpr const char* kOutsideModel = "outside the range of the model";
 
@@ -78,7 +86,7 @@ Baumgartner::Baumgartner()
               {Kind::StaticText, "Result4b", "", 360, 140, 110, 20, "", 12},
               // Says why the grid stays empty; under "calculate", clear of the grid.
               {Kind::StaticText, "Message", "", 260, 44, 220, 18, "", 12},
-          }) {
+          }, kTextGroups) {
     onAction("PushButton1", [this] { PushButton1_Action(); });
     onActivate([this] { Event_Activate(); });
 }

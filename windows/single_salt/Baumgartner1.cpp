@@ -14,6 +14,14 @@ namespace {
 
 const fw::WindowDesign kWindow{"Comparison Temperature H2O-CaCl2", 490, 165};
 
+// Texts drawn at one size: where one of them must be drawn smaller to fit its box, all are.
+const std::vector<fw::TextGroup> kTextGroups = {
+    {"phase", "mass", "temperature"},  // result grid: row headings
+    // result grid: values
+    {"Result1", "Result2", "Result3", "Result1a", "Result2a", "Result3a", "Result1b", "Result2b",
+     "Result3b"},
+};
+
 constexpr const char* kNoCalculation = "no temperature calculation yet";
 
 constexpr const char* kGrid[] = {
@@ -50,7 +58,7 @@ Baumgartner1::Baumgartner1()
               {Kind::StaticText, "Result3b", "", 360, 95, 110, 20, "", 12},
               // Says why the grid stays empty; under "calculate", clear of the grid.
               {Kind::StaticText, "Message", "", 260, 44, 220, 18, "", 12},
-          }) {
+          }, kTextGroups) {
     onAction("PushButton1", [this] { PushButton1_Action(); });
     onActivate([this] { Event_Activate(); });
 }

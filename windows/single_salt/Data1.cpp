@@ -6,6 +6,13 @@ namespace {
 
 const fw::WindowDesign kWindow{"Experimental Data", 740, 520};
 
+// Texts drawn at one size: where one of them must be drawn smaller to fit its box, all are.
+const std::vector<fw::TextGroup> kTextGroups = {
+    // the table: captions and columns
+    {"StaticText4", "StaticText5", "StaticText8", "StaticText11", "StaticText1", "StaticText3",
+     "StaticText6", "StaticText7", "StaticText9", "StaticText10"},
+};
+
 // Each phase field is a pair of columns: the temperatures (˚C) and the salt contents (mass %),
 // one value per line in the same order, under a header and an empty line.
 constexpr const char* kIceTemperatures =
@@ -51,7 +58,7 @@ Data1::Data1()
                      {Kind::StaticText, "StaticText9", "", 490, 90, 110, 410, kHaliteTemperatures, 12, fw::Multiline},
                      {Kind::StaticText, "StaticText10", "", 610, 90, 110, 410, kHaliteSalt, 12, fw::Multiline},
                      {Kind::StaticText, "StaticText11", "", 490, 70, 108, 20, "halite field", 12, fw::Multiline},
-                 }) {}
+                 }, kTextGroups) {}
 
 class Data1* Data1() {
     return fw::ImplicitInstance<class Data1>("Data1.Data1");

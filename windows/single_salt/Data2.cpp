@@ -6,6 +6,14 @@ namespace {
 
 const fw::WindowDesign kWindow{"Experimental Data", 710, 470};
 
+// Texts drawn at one size: where one of them must be drawn smaller to fit its box, all are.
+const std::vector<fw::TextGroup> kTextGroups = {
+    // the table: captions and columns
+    {"StaticText4", "StaticText5", "StaticText8", "StaticText11", "StaticText12", "StaticText15",
+     "StaticText1", "StaticText3", "StaticText6", "StaticText7", "StaticText9", "StaticText10",
+     "StaticText13", "StaticText14", "StaticText16", "StaticText17"},
+};
+
 // Each phase field is a pair of columns: the temperatures (˚C) and the salt contents (mass %),
 // one value per line in the same order, under a header and an empty line.
 constexpr const char* kIceTemperatures =
@@ -67,7 +75,7 @@ Data2::Data2()
                      {Kind::StaticText, "StaticText15", "", 490, 271, 108, 20, "monohydrate field", 12, fw::Multiline},
                      {Kind::StaticText, "StaticText16", "", 490, 291, 110, 119, kMonohydrateTemperatures, 12, fw::Multiline},
                      {Kind::StaticText, "StaticText17", "", 610, 291, 90, 113, kMonohydrateSalt, 12, fw::Multiline},
-                 }) {}
+                 }, kTextGroups) {}
 
 class Data2* Data2() {
     return fw::ImplicitInstance<class Data2>("Data2.Data2");

@@ -6,6 +6,13 @@ namespace {
 
 const fw::WindowDesign kWindow{"Experimental Data", 497, 655};
 
+// Texts drawn at one size: where one of them must be drawn smaller to fit its box, all are.
+const std::vector<fw::TextGroup> kTextGroups = {
+    // the table: captions and columns
+    {"StaticText4", "StaticText5", "StaticText8", "StaticText11", "StaticText12", "StaticText1",
+     "StaticText3", "StaticText6", "StaticText7", "StaticText9", "StaticText10"},
+};
+
 // Each phase field is a pair of columns: the temperatures (˚C) and the salt contents (mass %),
 // one value per line in the same order, under a header and an empty line.
 constexpr const char* kIceTemperatures =
@@ -56,7 +63,7 @@ Data3::Data3()
                      {Kind::StaticText, "StaticText10", "", 395, 90, 82, 545, kSylviteSalt, 12, fw::Multiline},
                      {Kind::StaticText, "StaticText11", "", 275, 70, 108, 20, "sylvite field", 12, fw::Multiline},
                      {Kind::StaticText, "StaticText12", "", 81, 290, 89, 20, "* metastable", 12, fw::Multiline},
-                 }) {}
+                 }, kTextGroups) {}
 
 class Data3* Data3() {
     return fw::ImplicitInstance<class Data3>("Data3.Data3");

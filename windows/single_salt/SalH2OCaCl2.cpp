@@ -17,6 +17,16 @@ namespace {
 
 const fw::WindowDesign kWindow{"Salinity: H2O - CaCl2", 410, 530};
 
+// Texts drawn at one size: where one of them must be drawn smaller to fit its box, all are.
+const std::vector<fw::TextGroup> kTextGroups = {
+    {"Ice", "Antarcticite", "Tetrahydrate", "Sinjarite"},  // phases
+    {"Kelvin", "Celsius"},  // units
+    {"Temperature1111", "Temperature1121"},  // result grid: headings
+    {"Result1", "Result2", "Result1a", "Result2a"},  // result grid: values
+    {"Result1b", "Result2b"},  // result grid: citations
+    {"Density1", "ResultDens", "Density2"},  // density line
+};
+
 constexpr const char* kIceLimits = "0 to -49.8 ˚C";
 constexpr const char* kAntarcticiteLimits = "-49.8 to +30.1 ˚C";
 constexpr const char* kTetrahydrateLimits = "+30.1 to +45.1 ˚C";
@@ -126,7 +136,7 @@ SalH2OCaCl2::SalH2OCaCl2()
               {Kind::PushButton, "PushButton1", "", 250, 485, 90, 25, "comparison", 12},
               {Kind::StaticText, "Tm1", "", 60, 485, 182, 25, baumgartner::kNote, 10, fw::Multiline},
               {Kind::PushButton, "data", "", 340, 20, 50, 20, "data", 10},
-          }) {
+          }, kTextGroups) {
     onAction("Kelvin", [this] { Kelvin_Action(); });
     onAction("Celsius", [this] { Celsius_Action(); });
     onAction("calculate", [this] { calculate_Action(); });

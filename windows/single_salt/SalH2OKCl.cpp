@@ -14,6 +14,14 @@ namespace {
 
 const fw::WindowDesign kWindow{"Salinity: H2O - KCl", 390, 380};
 
+// Texts drawn at one size: where one of them must be drawn smaller to fit its box, all are.
+const std::vector<fw::TextGroup> kTextGroups = {
+    {"Ice", "Sylvite"},  // phases
+    {"Kelvin", "Celsius"},  // units
+    {"Temperature111", "Temperature112"},  // result grid: headings
+    {"Result1", "Result1a"},  // result grid: values
+};
+
 constexpr const char* kIceLimits = "0 to -10.7 ˚C";
 constexpr const char* kSylviteLimits = "-10.7 to 770 ˚C";
 // Written into the citation column of the row when the entry holds no number.
@@ -74,7 +82,7 @@ SalH2OKCl::SalH2OKCl()
               {Kind::PushButton, "calculate", "", 50, 250, 100, 30, "calculate", 18, fw::Default},
               {Kind::Line, "Line1", "", 20, 332, 370, 332},
               {Kind::PushButton, "data", "", 320, 20, 50, 20, "data", 10, fw::Plain, fw::Black, "System"},
-          }) {
+          }, kTextGroups) {
     onAction("Ice", [this] { Ice_Action(); });
     onAction("Sylvite", [this] { Sylvite_Action(); });
     onAction("Kelvin", [this] { Kelvin_Action(); });

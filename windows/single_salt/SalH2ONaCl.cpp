@@ -14,6 +14,17 @@ namespace {
 
 const fw::WindowDesign kWindow{"Salinity: H2O - NaCl", 410, 535};
 
+// Texts drawn at one size: where one of them must be drawn smaller to fit its box, all are.
+const std::vector<fw::TextGroup> kTextGroups = {
+    {"Ice", "Hydrohalite", "Halite"},  // phases
+    {"Kelvin", "Celsius"},  // units
+    {"Temperature111", "Temperature112"},  // result grid: headings
+    // result grid: values
+    {"Result1", "Result2", "Result3", "Result4", "Result1a", "Result2a", "Result3a", "Result4a"},
+    {"Result1b", "Result2b", "Result3b", "Result4b"},  // result grid: citations
+    {"Density1", "ResultDens", "Density2"},  // density line
+};
+
 constexpr const char* kIceLimits = "0 to -21.2 ˚C";
 constexpr const char* kHydrohaliteLimits = "+0.1 to -21.2 ˚C";
 constexpr const char* kHaliteLimits = "+0.1 to 801 ˚C";
@@ -136,7 +147,7 @@ SalH2ONaCl::SalH2ONaCl()
               {Kind::StaticText, "Result4a", "", 150, 455, 100, 20, "", 16},
               {Kind::Line, "Line5", "", 30, 480, 380, 480},
               {Kind::PushButton, "data", "", 340, 125, 50, 20, "data", 10, fw::Plain, fw::Black, "System"},
-          }) {
+          }, kTextGroups) {
     onAction("Ice", [this] { Ice_Action(); });
     onAction("Hydrohalite", [this] { Hydrohalite_Action(); });
     onAction("Halite", [this] { Halite_Action(); });

@@ -17,6 +17,16 @@ namespace {
 
 const fw::WindowDesign kWindow{"Temperature: H2O - CaCl2", 480, 440};
 
+// Texts drawn at one size: where one of them must be drawn smaller to fit its box, all are.
+const std::vector<fw::TextGroup> kTextGroups = {
+    {"Mass", "Mole", "Molality"},  // units
+    {"StaticText2", "StaticText3", "StaticText4"},  // echo boxes: headings
+    {"massCaCl2", "asCaCl2", "molCaCl2"},  // echo boxes
+    {"DisPhase1", "Tm1"},  // captions
+    {"Result1a", "Result2a"},  // result grid: temperatures
+    {"Result1b", "Result2b"},  // result grid: citations
+};
+
 constexpr SaltUnits kCaCl2Units{3, 111.0234, 11102.34, "massCaCl2", "asCaCl2", "molCaCl2"};
 
 constexpr const char* kOakes = "(Oakes et al., 1990)";
@@ -84,7 +94,7 @@ TempH2OCaCl2::TempH2OCaCl2()
               {Kind::PushButton, "PushButton1", "", 270, 395, 90, 25, "comparison", 12},
               {Kind::StaticText, "Tm11", "", 80, 395, 182, 25, baumgartner::kNote, 10, fw::Multiline},
               {Kind::PushButton, "data", "", 410, 240, 50, 20, "data", 10},
-          }) {
+          }, kTextGroups) {
     onTextChange("dataEntry1", [this] { dataEntry1_TextChange(); });
     onAction("Mass", [this] { Mass_Action(); });
     onAction("Mole", [this] { Mole_Action(); });

@@ -14,6 +14,14 @@ namespace {
 
 const fw::WindowDesign kWindow{"Temperature: H2O - KCl", 477, 395};
 
+// Texts drawn at one size: where one of them must be drawn smaller to fit its box, all are.
+const std::vector<fw::TextGroup> kTextGroups = {
+    {"Mass", "Mole", "Molality"},  // units
+    {"StaticText4", "StaticText5", "StaticText3"},  // echo boxes: headings
+    {"massKCl", "asKCl", "molKCl"},  // echo boxes
+    {"DisPhase1", "Tm1"},  // captions
+};
+
 // Everything a unit change makes meaningless, in the order it is emptied.
 constexpr std::initializer_list<const char*> kClearedByUnit = {
     "massKCl", "asKCl", "molKCl", "dataEntry1", "DisPhase2", "Result1a", "Result1b",
@@ -58,7 +66,7 @@ TempH2OKCl::TempH2OKCl()
               {Kind::StaticText, "Result1a", "", 227, 355, 100, 20, "", 16},
               {Kind::PushButton, "data", "", 405, 270, 50, 20, "data", 10, fw::Plain, fw::Black,
                "System"},
-          }) {
+          }, kTextGroups) {
     onTextChange("dataEntry1", [this] { dataEntry1_TextChange(); });
     onAction("Mass", [this] { Mass_Action(); });
     onAction("Mole", [this] { Mole_Action(); });

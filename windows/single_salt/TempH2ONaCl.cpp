@@ -14,6 +14,16 @@ namespace {
 
 const fw::WindowDesign kWindow{"Temperature: H2O - NaCl", 480, 455};
 
+// Texts drawn at one size: where one of them must be drawn smaller to fit its box, all are.
+const std::vector<fw::TextGroup> kTextGroups = {
+    {"Mass", "Mole", "Molality"},  // units
+    {"StaticText4", "StaticText5", "StaticText3"},  // echo boxes: headings
+    {"massNaCl", "asNaCl", "molNaCl"},  // echo boxes
+    {"DisPhase1", "Tm1"},  // captions
+    {"Result1a", "Result2a", "Result3a", "Result4a"},  // result grid: temperatures
+    {"Result1b", "Result2b", "Result3b", "Result4b"},  // result grid: citations
+};
+
 // Everything a unit change makes meaningless, in the order it is emptied.
 constexpr std::initializer_list<const char*> kClearedByUnit = {
     "massNaCl", "asNaCl",   "molNaCl",  "dataEntry1", "DisPhase2", "Result1a", "Result2a",
@@ -80,7 +90,7 @@ TempH2ONaCl::TempH2ONaCl()
               {Kind::StaticText, "Result4a", "", 230, 410, 100, 20, "", 16},
               {Kind::PushButton, "data", "", 405, 240, 50, 20, "data", 10, fw::Plain, fw::Black,
                "System"},
-          }) {
+          }, kTextGroups) {
     onTextChange("dataEntry1", [this] { dataEntry1_TextChange(); });
     onAction("Mass", [this] { Mass_Action(); });
     onAction("Mole", [this] { Mole_Action(); });

@@ -78,12 +78,12 @@ TEST_F(NaClCaCl2SalinityNotesTest, EachButtonOpensItsWindowOnceAndChangesNothing
     click(w, "clarification1");
     EXPECT_EQ(Count("Details3.Details3"), 1);
     EXPECT_EQ(read(fw::ImplicitWindow("Details3.Details3"), "StaticText3"),
-              "Phase diagram according to Steele_MacInnis et al. (2011)\r");
+              "Phase diagram according to Steele-MacInnis et al. (2011)\r");
 }
 
 TEST_F(NaClCaCl2SalinityNotesTest, Details3Texts) {
     auto* w = Details3();
-    EXPECT_EQ(read(w, "StaticText3"), "Phase diagram according to Steele_MacInnis et al. (2011)\r");
+    EXPECT_EQ(read(w, "StaticText3"), "Phase diagram according to Steele-MacInnis et al. (2011)\r");
     EXPECT_EQ(read(w, "StaticText2"),
               "Note: Equations cannot be applied at w(H2O) < 25 mass%. Peritectic and Eutectic "
               "points are calculated at intersection of fields.\r\r");
@@ -105,7 +105,7 @@ TEST_F(NaClCaCl2SalinityNotesTest, Details4Texts) {
               "This example illustrates a fluid inclusion that nucleate ice and hydrohalite at low "
               "temperatures, in the presence of a brine and vapour. The brine composition changes "
               "during heating according to the metastable extension of the ice-hydrohalite "
-              "cotectic. At 52 ˚C, the system moves into a stable phase assemblage. The final ice "
+              "cotectic. At -52 ˚C, the system moves into a stable phase assemblage. The final ice "
               "melting temperature is -42.2 ˚C. Hydrohalite transforms to halite in a temperature "
               "interval between -15.4 and -13.4 ˚C (= the peritectic phase change). Finally, "
               "halite dissolves completely at 160 ˚C\r");

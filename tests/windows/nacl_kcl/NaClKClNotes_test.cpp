@@ -39,10 +39,10 @@ const std::vector<Note>& Notes() {
     static const std::vector<Note> notes = {
         {"Cor1.Cor1", []() -> fw::Window* { return Cor1(); }, "correction1", "Isotherm Corrections",
          435, 520, Fig2LAST, {"Canvas1", 20, 20, 400, 355},
-         {{"StaticText1", 20, 390, 390, 70}, {"StaticText2", 20, 470, 390, 30}}},
+         {{"StaticText1", 20, 390, 390, 70}, {"StaticText2", 20, 470, 405, 30}}},
         {"Cor2.Cor2", []() -> fw::Window* { return Cor2(); }, "correction2",
          "Cotectic Lines Corrections", 435, 490, bestfit1, {"Canvas1", 20, 20, 394, 315},
-         {{"StaticText1", 22, 350, 390, 85}, {"StaticText2", 20, 440, 390, 30}}},
+         {{"StaticText1", 22, 350, 390, 85}, {"StaticText2", 20, 440, 405, 30}}},
         {"Cor3.Cor3", []() -> fw::Window* { return Cor3(); }, "correction3",
          "NaCl - KCl Solvus Corrections", 340, 500, Fig4LAST, {"Canvas1", 20, 20, 300, 355},
          {{"StaticText1", 20, 389, 300, 62}, {"StaticText2", 20, 450, 300, 29}}},
