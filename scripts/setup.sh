@@ -2,7 +2,8 @@
 # Installs the Debian packages the calculator needs to build, run and test.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-      googletest libbenchmark-dev fonts-dejavu-core fonts-liberation2)
+      googletest libbenchmark-dev fonts-dejavu-core fonts-liberation2
+      fonts-urw-base35)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
