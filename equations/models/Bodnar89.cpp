@@ -4,6 +4,7 @@
 
 #include "equations/FinalRatio.h"
 #include "equations/Globals.h"
+#include "equations/SternerLiquidus.h"
 
 namespace Globals {
 
@@ -99,8 +100,14 @@ double MassRatioSolvus_Bodnar89(std::int32_t phase, double T) {
 
 Checked FinalRatio_Bodnar89_Checked(std::int32_t phase, double T, double r1, double W1,
                                     double r2, double W2) {
+    // The temperature holds through the construction: its powers are taken once.
+    detail::SternerPowers tPowers(detail::SternerScaledT(T));
     const auto run = detail::FinalRatioConstruction(
-        [&](double r) { return Mass_Sterner88(phase, T, r); }, kMolarMassKCl, r1, W1, r2, W2);
+        [&](double r) {
+            detail::SternerPowers rPowers(r);
+            return detail::SternerSalinity(phase, rPowers, tPowers);
+        },
+        kMolarMassKCl, r1, W1, r2, W2);
     return {run.ratio, run.ok};
 }
 

@@ -21,10 +21,17 @@ double Mass_Oakes90(double T, double r) {
     double W = 0;
     if (T < 273.15) {
         const double t = (T - 273.15) / 10;
-        for (int i = 0; i <= 6; ++i) W = W + kA[i] * std::pow(t, static_cast<double>(i));
-        for (int i = 1; i <= 4; ++i) W = W + (kB[i] * std::pow(t, static_cast<double>(i))) * r;
-        for (int i = 2; i <= 6; ++i)
-            W = W + ((kC[i] * std::pow(t, static_cast<double>(i))) * r) * r;
+        // Each power of t is taken once and used by every row: pow(t, 0) is exactly 1 and
+        // pow(t, 1) exactly t, the others come from std::pow. The exponent stays a loop
+        // variable so that t^2 is a call of pow too; a constant 2.0 would let the compiler
+        // rewrite it as t * t, which differs from pow in the last bit for some t.
+        double p[7];
+        p[0] = 1.0;
+        p[1] = t;
+        for (int i = 2; i <= 6; ++i) p[i] = std::pow(t, static_cast<double>(i));
+        for (int i = 0; i <= 6; ++i) W = W + kA[i] * p[i];
+        for (int i = 1; i <= 4; ++i) W = W + (kB[i] * p[i]) * r;
+        for (int i = 2; i <= 6; ++i) W = W + ((kC[i] * p[i]) * r) * r;
     }
     return W;
 }

@@ -4,6 +4,7 @@
 
 #include "equations/Globals.h"
 #include "equations/Solver.h"
+#include "equations/SternerLiquidus.h"
 
 namespace Globals {
 
@@ -37,48 +38,25 @@ constexpr Term kSylvite[] = {
     {0.09174297, 0, 5},   {-0.00377589, 0, 6},
 };
 
-// The powers x^3 .. x^9 that a surface uses, each by pow (which gives the signed power of a
-// negative base for an integral exponent), computed once per call instead of once per term.
-class Powers {
-public:
-    explicit Powers(double x) : x_(x) {}
-    double operator()(int n) {
-        if (!known_[n]) {
-            p_[n] = std::pow(x_, static_cast<double>(n));
-            known_[n] = true;
-        }
-        return p_[n];
-    }
-
-private:
-    double x_;
-    double p_[10] = {};
-    bool known_[10] = {};
-};
-
 // x^n applied to `value`: powers 1 and 2 by multiplying, higher ones from the pow table.
-double ApplyPower(double value, double x, Powers& powers, int n) {
+double ApplyPower(double value, detail::SternerPowers& x, int n) {
     if (n == 0) return value;
-    if (n == 1) return value * x;
-    if (n == 2) return (value * x) * x;
-    return value * powers(n);
+    if (n == 1) return value * x.x();
+    if (n == 2) return (value * x.x()) * x.x();
+    return value * x(n);
 }
 
 template <std::size_t N>
-double Polynomial(const Term (&terms)[N], double r, double t) {
-    Powers rPowers(r);
-    Powers tPowers(t);
+double Polynomial(const Term (&terms)[N], detail::SternerPowers& r, detail::SternerPowers& t) {
     double sum = 0.0;
     for (const Term& term : terms)
-        sum = sum + ApplyPower(ApplyPower(term.coefficient, r, rPowers, term.powerR), t, tPowers,
-                               term.powerT);
+        sum = sum + ApplyPower(ApplyPower(term.coefficient, r, term.powerR), t, term.powerT);
     return sum;
 }
 
 }  // namespace
 
-double Mass_Sterner88(std::int32_t phase, double T, double r) {
-    const double t = (T - 273.15) / 100;
+double detail::SternerSalinity(std::int32_t phase, SternerPowers& r, SternerPowers& t) {
     switch (phase) {
         case 2: return Polynomial(kHydrohalite, r, t);
         case 3: return Polynomial(kHalite, r, t);
@@ -87,14 +65,25 @@ double Mass_Sterner88(std::int32_t phase, double T, double r) {
     }
 }
 
+double Mass_Sterner88(std::int32_t phase, double T, double r) {
+    detail::SternerPowers rPowers(r);
+    detail::SternerPowers tPowers(detail::SternerScaledT(T));
+    return detail::SternerSalinity(phase, rPowers, tPowers);
+}
+
 Checked FPD_Sterner88_Checked(std::int32_t phase, double wNaCl, double wKCl) {
     const double W = wNaCl + wKCl;
     if (!(W > 0)) return {273.15, true};
     const double r = wNaCl / W;
     const double z0 = phase == 2 ? 263.15 : 373.15;
+    // The mass ratio holds through the run: its powers are taken once.
+    detail::SternerPowers rPowers(r);
     const auto run = detail::DampedSecant(
-        [&](double T) { return Mass_Sterner88(phase, T, r) - (wNaCl + wKCl); }, z0 + 1, z0 - 1,
-        detail::LowerBound::AtOrBelowZero);
+        [&](double T) {
+            detail::SternerPowers tPowers(detail::SternerScaledT(T));
+            return detail::SternerSalinity(phase, rPowers, tPowers) - (wNaCl + wKCl);
+        },
+        z0 + 1, z0 - 1, detail::LowerBound::AtOrBelowZero);
     // A run that stops on a flat stretch of the liquidus (or on a phase without one) is no
     // dissolution temperature.
     if (detail::Answered(run, W)) return {run.point, true};
