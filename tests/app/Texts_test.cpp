@@ -160,8 +160,70 @@ const std::vector<Use>& Uses() {
           Click("Mole"), Type("dataEntry1", "3"), Type("dataEntry2", "1"), Click("field1"),
           Click("calculate"), Click("Molality"), Type("dataEntry1", "2"), Type("dataEntry2", "0.5"),
           Click("calculate")}},
+        // What the calculators say where an entry is refused or the model has no answer.
+        {Open(SalH2ONaCl),
+         {Type("dataEntry1", "1e400"), Click("calculate"), Click("Kelvin"), Type("dataEntry1", "220"),
+          Click("calculate")}},
+        {Open(SalH2OKCl), {Type("dataEntry1", "-300"), Click("calculate")}},
+        {Open(SalH2OCaCl2), {Type("dataEntry1", "1e400"), Click("calculate"), Type("dataEntry1", "10"),
+                             Click("calculate")}},
+        {After(SalH2OCaCl2, "dataEntry1", "10", Baumgartner), {Click("PushButton1")}},
+        {After(TempH2OCaCl2, "dataEntry1", "30.38", Baumgartner1), {Click("PushButton1")}},
+        {Open(TempH2ONaCl),
+         {Type("dataEntry1", "-5"), Click("calculate"), Type("dataEntry1", "abc"), Click("calculate")}},
+        {Open(TempH2OKCl), {Type("dataEntry1", "150"), Click("calculate")}},
+        {Open(TempH2OCaCl2), {Type("dataEntry1", "-5"), Click("calculate")}},
+        {Open(SalH2ONaClKCl),
+         {Click("HHS"), Click("none"), Click("calculate"), Type("dataEntry1", "1e400"),
+          Type("dataEntry2", "-300"), Click("calculate"), Click("IHH"), Type("dataEntry1", "-60"),
+          Type("dataEntry2", "-100"), Click("calculate")}},
+        {Open(TempH2ONaClKCl),
+         {Type("dataEntry1", "10"), Type("dataEntry2", "-5"), Click("calculate"), Click("field2"),
+          Type("dataEntry1", "0"), Type("dataEntry2", "5"), Click("calculate"), Click("field4"),
+          Type("dataEntry1", "5"), Type("dataEntry2", "0"), Click("calculate"), Type("dataEntry1", ""),
+          Click("calculate")}},
+        {Open(SalH2ONaClCaCl2),
+         {Click("HHA"), Click("CheckBox3"), Click("calculate"), Type("dataEntry1", "1e400"),
+          Type("dataEntry3", "-300"), Click("calculate"), Type("dataEntry1", "100"), Type("dataEntry3", "-30"),
+          Click("calculate"), Click("IHH"), Click("CheckBox1"), Type("dataEntry1", "0"),
+          Type("dataEntry2", "-25"), Click("calculate")}},
+        {Open(TempH2ONaClCaCl2),
+         {Click("field2"), Type("dataEntry1", "0"), Type("dataEntry2", "5"), Click("calculate"),
+          Click("field5"), Type("dataEntry1", "5"), Type("dataEntry2", "0"), Click("calculate"),
+          Type("dataEntry1", "60"), Type("dataEntry2", "50"), Click("calculate"), Type("dataEntry1", ""),
+          Type("dataEntry2", ""), Click("calculate")}},
     };
     return uses;
+}
+
+// The messages of refused entries and of models without an answer, each where the uses above
+// make its window show it.
+const std::set<std::tuple<std::string, std::string, std::string>>& Messages() {
+    static const std::set<std::tuple<std::string, std::string, std::string>> messages = {
+        {"SalH2ONaCl", "Result1b", "entry out of range"},
+        {"SalH2OKCl", "Result1b", "entry out of range"},
+        {"SalH2OCaCl2", "Result1b", "entry out of range"},
+        {"Baumgartner", "Message", "outside the range of the model"},
+        {"Baumgartner1", "Message", "outside the range of the model"},
+        {"TempH2ONaCl", "Result1b", "entry out of range"},
+        {"TempH2OKCl", "Result1b", "entry out of range"},
+        {"TempH2OCaCl2", "Result1b", "entry out of range"},
+        {"SalH2ONaClKCl", "Maximum", "entry out of range: temperatures of hydrohalite and sylvite"},
+        {"SalH2ONaClKCl", "Maximum",
+         "warning: cotectic temperature out of range; outside the range of the model"},
+        {"TempH2ONaClKCl", "Result1", "out of range"},
+        {"TempH2ONaClKCl", "Result1", "no NaCl"},
+        {"TempH2ONaClKCl", "Result1", "no KCl"},
+        {"SalH2ONaClCaCl2", "Maximum", "Enter a number for Tm (Hydrohalite) and Tm (Tetrahydrate)"},
+        {"SalH2ONaClCaCl2", "Maximum", "Tm (Hydrohalite) and Tm (Tetrahydrate): entry out of range"},
+        {"SalH2ONaClCaCl2", "Maximum",
+         "Warning: cotectic temperature out of range; outside the range of the model"},
+        {"SalH2ONaClCaCl2", "Maximum", "outside the range of the model"},
+        {"TempH2ONaClCaCl2", "Result11", "no NaCl in this composition"},
+        {"TempH2ONaClCaCl2", "Result11", "no CaCl2 in this composition"},
+        {"TempH2ONaClCaCl2", "Result11", "composition out of range"},
+    };
+    return messages;
 }
 
 // A text as it was drawn: the smallest size it was seen at.
@@ -218,6 +280,9 @@ TEST_F(TextsTest, EveryTextIsDrawnAtItsDesignSizeOrNearly) {
                                                   "SalH2ONaCl", "SalH2ONaClCaCl2", "SalH2ONaClKCl", "TempH2OCaCl2",
                                                   "TempH2OKCl", "TempH2ONaCl", "TempH2ONaClCaCl2",
                                                   "TempH2ONaClKCl"}));
+    for (const auto& message : Messages())
+        EXPECT_TRUE(seen.count(message)) << "not shown: " << std::get<0>(message) << " "
+                                         << std::get<1>(message) << " \"" << std::get<2>(message) << "\"";
     for (const auto& [where, drawn] : seen) {
         const auto& [window, control, text] = where;
         // The labels of a result grid keep their size; any other text may give up to a tenth.

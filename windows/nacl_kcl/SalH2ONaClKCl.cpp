@@ -471,8 +471,12 @@ void SalH2ONaClKCl::calculate_Action() {
             if (si) high = 262.46;
             if (hhs) high = hhh ? 762.96 : 270.86;
             const bool outside = below(run.Tc, low) || above(run.Tc, high);
-            // Blanked cells say more than the range warning: no number is shown for them.
-            setText("Maximum", run.outsideModel ? kOutsideModel : outside ? kRangeWarning : "");
+            // Both facts are said where both hold: the cotectic temperature lies outside its
+            // line, and cells show " - " because the model gave no composition for them.
+            std::string message = outside ? kRangeWarning : "";
+            if (run.outsideModel)
+                message = outside ? message + "; " + kOutsideModel : std::string(kOutsideModel);
+            setText("Maximum", message);
             break;
         }
         case Run::AboveMaximum:

@@ -32,18 +32,19 @@ constexpr const char* kGrid[] = {
 };
 
 // Rows 3 to 5 of one column: mass %, amount-of-substance percentage and molality of CaCl2.
-// Returns false when the model's mass % is no composition (outside 0 to 100), so that the
-// column shows " - " in those cells.
+// Returns false when the model gives no composition at this temperature (its liquidus solve
+// found none, or its mass % lies outside 0 to 100): the column then shows " - " in those cells,
+// and the message says why.
 bool compositionColumn(fw::Window& w, const std::string& letter, const Globals::Checked& mass) {
     const std::string r3 = "Result3" + letter;
     const std::string r4 = "Result4" + letter;
     const std::string r5 = "Result5" + letter;
     if (!mass.ok) {
-        // The liquidus solve found no content at this temperature: there is nothing to convert.
+        // There is nothing to convert.
         w.setText(r3, display::kNoResult);
         w.setText(r4, display::kNoResult);
         w.setText(r5, display::kNoResult);
-        return true;
+        return false;
     }
     const double x = mass.value;
     w.setText(r3, display::Percent(x));

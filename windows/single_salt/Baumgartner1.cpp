@@ -23,6 +23,7 @@ const std::vector<fw::TextGroup> kTextGroups = {
 };
 
 constexpr const char* kNoCalculation = "no temperature calculation yet";
+constexpr const char* kOutsideModel = "outside the range of the model";
 
 constexpr const char* kGrid[] = {
     "Result1",  "Result2",  "Result3",
@@ -80,14 +81,21 @@ void Baumgartner1::PushButton1_Action() {
         setText("Result3a", fw::Str(x));
         setText("Result3b", fw::Str(x));
     }
-    setText("Result2", temperatureText(Globals::FPD_Baumgartner_Checked(phase, x)));
+    const Globals::Checked T = Globals::FPD_Baumgartner_Checked(phase, x);
+    setText("Result2", temperatureText(T));
+    bool answered = T.ok;
     if (phase == 6) {
-        setText("Result2a", temperatureText(Globals::FPD_Baumgartner_Checked(61, x)));
-        setText("Result2b", temperatureText(Globals::FPD_Baumgartner_Checked(62, x)));
+        const Globals::Checked Ta = Globals::FPD_Baumgartner_Checked(61, x);
+        const Globals::Checked Tb = Globals::FPD_Baumgartner_Checked(62, x);
+        setText("Result2a", temperatureText(Ta));
+        setText("Result2b", temperatureText(Tb));
+        answered = answered && Ta.ok && Tb.ok;
     } else {
         setText("Result2a", "");
         setText("Result2b", "");
     }
+    // A temperature the model has no answer for shows " - "; the message says why.
+    if (!answered) setText("Message", kOutsideModel);
 }
 
 void Baumgartner1::Event_Activate() {

@@ -66,6 +66,14 @@ void noResultRow(fw::Window& w, const ResultRow& row) {
     w.setText(row.citation, "");
 }
 
+// The density line: the density at 25 ˚C of the liquid of the Oakes row. A density that cannot
+// be given is " - " alone, without its unit.
+void showDensity(fw::Window& w, const Globals::Checked& rho) {
+    w.setText("Density1", kDensityText);
+    w.setText("ResultDens", rho.ok ? fw::Str(rho.value) : display::kNoResult);
+    w.setText("Density2", rho.ok ? kDensityUnit : "");
+}
+
 // Every result, the density line and any message.
 void emptyResults(fw::Window& w) {
     for (const char* name : {"Result1", "Result1a", "Result1b", "Result2", "Result2a", "Result2b",
@@ -199,18 +207,18 @@ void SalH2OCaCl2::calculate_Action() {
     }
 
     if (phase == 1) {
+        const double oakes = haveTemperature ? Globals::Mass_Oakes90(T, 0.0) : 0.0;
         if (haveTemperature) {
-            fillRow(*this, kRow1, Globals::Mass_Oakes90(T, 0.0), kOakes);
+            fillRow(*this, kRow1, oakes, kOakes);
         } else {
             noResultRow(*this, kRow1);
             setText(kRow1.citation, why);
         }
-        setText("Density1", kDensityText);
-        // A density solve that fails gives 0.0, which is no density.
-        const Globals::Checked rho =
-            haveTemperature ? Globals::Density_Oakes90_Checked(T, 0.0) : Globals::Checked{};
-        setText("ResultDens", rho.ok ? fw::Str(rho.value) : display::kNoResult);
-        setText("Density2", kDensityUnit);
+        // A density solve that fails gives 0.0, which is no density; and where the Oakes mass %
+        // is no composition there is no liquid to have one.
+        const bool liquid = haveTemperature && display::IsPercent(oakes);
+        showDensity(*this,
+                    liquid ? Globals::Density_Oakes90_Checked(T, 0.0) : Globals::Checked{});
         if (haveTemperature)
             fillRow(*this, kRow2, Globals::Mass_Steele2011(1, T, 0.0), kSteele);
         else

@@ -75,6 +75,14 @@ void emptyDensityLine(fw::Window& w) {
     w.setText("Density2", "");
 }
 
+// The density line: the density at 25 ˚C of the liquid of the Oakes row. A density that cannot
+// be given is " - " alone, without its unit.
+void showDensity(fw::Window& w, const Globals::Checked& rho) {
+    w.setText("Density1", kDensityText);
+    w.setText("ResultDens", rho.ok ? fw::Str(rho.value) : display::kNoResult);
+    w.setText("Density2", rho.ok ? kDensityUnit : "");
+}
+
 // Hydrohalite and halite fill rows 1 and 2 only.
 void emptyRows3And4AndDensity(fw::Window& w) {
     emptyRow(w, kRows[2]);
@@ -191,21 +199,21 @@ void SalH2ONaCl::calculate_Action() {
     const double T = typed.kelvin;
 
     if (value("Ice")) {
+        const double oakes = haveTemperature ? Globals::Mass_Oakes90(T, 1.0) : 0.0;
         if (haveTemperature) {
             fillRow(*this, kRows[0], Globals::Mass_Hall87(T, 1.0), "(Hall et al., 1988)");
-            fillRow(*this, kRows[1], Globals::Mass_Oakes90(T, 1.0), "(Oakes et al., 1990)*");
+            fillRow(*this, kRows[1], oakes, "(Oakes et al., 1990)*");
             fillRow(*this, kRows[2], Globals::Mass_Bodnar93(T), "(Bodnar, 1993)");
             fillRow(*this, kRows[3], Globals::Mass_Steele2011(1, T, 1.0), "(Steele.. et al., 2011)");
         } else {
             for (const ResultRow& row : kRows) noResultRow(*this, row);
             setText("Result1b", why);
         }
-        setText("Density1", kDensityText);
-        // A density solve that fails gives 0.0, which is no density.
-        const Globals::Checked rho =
-            haveTemperature ? Globals::Density_Oakes90_Checked(T, 1.0) : Globals::Checked{};
-        setText("ResultDens", rho.ok ? fw::Str(rho.value) : display::kNoResult);
-        setText("Density2", kDensityUnit);
+        // A density solve that fails gives 0.0, which is no density; and where the Oakes mass %
+        // is no composition there is no liquid to have one.
+        const bool liquid = haveTemperature && display::IsPercent(oakes);
+        showDensity(*this,
+                    liquid ? Globals::Density_Oakes90_Checked(T, 1.0) : Globals::Checked{});
     }
     if (value("Hydrohalite")) {
         if (haveTemperature) {

@@ -764,6 +764,8 @@ TEST_F(SalH2ONaClKClTest, ACompositionNoSolutionHasIsNotShown) {
         bool finalShown;
         const char* error;  // nullptr: the results are given
     };
+    // Each of these cotectic temperatures also lies outside its line: both facts are said.
+    const std::string kBoth = std::string(kWarning) + "; outside the range of the model";
     constexpr const char* kBlank[] = {"Result1", "Result2", "Result1a", "Result2a", "Result1b",
                                       "Result2b"};
     const Case cases[] = {
@@ -787,7 +789,7 @@ TEST_F(SalH2ONaClKClTest, ACompositionNoSolutionHasIsNotShown) {
         setUp(w, c.assemblage, c.peritectic, c.e1, c.e2, c.e3);
         click(w, "calculate");
         Texts want = c.error ? expectedError(c.chain.cot, c.chain.Tc, c.error)
-                             : expectedChain(c.chain, "outside the range of the model");
+                             : expectedChain(c.chain, kBoth);
         want["Result1c"] = want["Result2c"] = " - ";
         if (!c.finalShown)
             for (const char* name : kBlank) want[name] = " - ";

@@ -156,6 +156,7 @@ TEST_F(BaumgartnerTest, SalinityComparisonWithoutALiquidusContentShowsNoResult) 
     EXPECT_EQ(read(b, "Result1"), "Antarcticite");
     EXPECT_EQ(read(b, "Result2"), fw::Str(220.0 - 273.15) + " ˚ C");
     for (const char* name : {"Result3", "Result4", "Result5"}) EXPECT_EQ(read(b, name), " - ");
+    EXPECT_EQ(read(b, "Message"), "outside the range of the model");
 }
 
 struct TempCase {
@@ -216,11 +217,13 @@ TEST_F(BaumgartnerTest, TemperatureComparisonWithoutARootShowsNoResult) {
     EXPECT_EQ(read(b1, "Result1"), "Ice");
     EXPECT_EQ(read(b1, "Result3"), "30.38");
     EXPECT_EQ(read(b1, "Result2"), " - ");
+    EXPECT_EQ(read(b1, "Message"), "outside the range of the model");
 
     // No salt: the model's ice melts at 0 ˚C, shown without a sign.
     temperatureCalculation(temp, "0");
     click(b1, "PushButton1");
     EXPECT_EQ(read(b1, "Result2"), "0.00 ˚ C");
+    EXPECT_EQ(read(b1, "Message"), "");
 }
 
 TEST_F(BaumgartnerTest, EachComparesItsOwnCalculatorsLastCalculation) {

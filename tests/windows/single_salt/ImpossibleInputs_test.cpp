@@ -108,6 +108,7 @@ TEST_F(ImpossibleInputsTest, SalinityWindowsTakeNoTemperatureThatIsNone) {
         }
         if (w->hasControl("ResultDens")) {
             EXPECT_EQ(read(w, "ResultDens"), c.density ? kDash : "");
+            EXPECT_EQ(read(w, "Density2"), "");  // " - " alone, without its unit
         }
         EXPECT_EQ(read(w, "dataEntry1"), c.entry);
         EXPECT_EQ(Capture(true), before);
@@ -264,6 +265,39 @@ TEST_F(ImpossibleInputsTest, ComputedCompositionOutsideZeroToHundredShowsNoResul
         EXPECT_EQ(read(w, Row(c.row)), kDash);
         EXPECT_EQ(read(w, Row(c.row, "a")), kDash);
         EXPECT_EQ(read(w, Row(c.row, "b")), c.citation);
+        fw::CloseAllWindows();
+    }
+}
+
+// The density line belongs to the liquid of the Oakes row: where that row gives no composition
+// the density solve may still converge on a number (0.017 g/cc at 220 K), which is no density
+// of any solution.
+TEST_F(ImpossibleInputsTest, NoDensityForALiquidTheOakesRowDoesNotHave) {
+    struct Case {
+        fw::Window* (*open)();
+        const char* kelvin;
+        double ratio;   // mass ratio NaCl / salt of the window
+        int oakesRow;
+    };
+    const Case cases[] = {
+        {OpenSalNaCl, "220", 1.0, 2},  // Oakes -444.3 mass %
+        {OpenSalNaCl, "234", 1.0, 2},
+        {OpenSalCaCl2, "188", 0.0, 1},  // Oakes -247.0 mass %
+        {OpenSalCaCl2, "200", 0.0, 1},
+    };
+    for (const Case& c : cases) {
+        auto* w = c.open();
+        SCOPED_TRACE(w->fullClassName() + " " + c.kelvin);
+        const double T = fw::Val(c.kelvin);
+        ASSERT_LT(Globals::Mass_Oakes90(T, c.ratio), 0);
+        ASSERT_TRUE(Globals::Density_Oakes90_Checked(T, c.ratio).ok);
+        click(w, "Kelvin");
+        type(w, "dataEntry1", c.kelvin);
+        click(w, "calculate");
+        EXPECT_EQ(read(w, Row(c.oakesRow)), kDash);
+        EXPECT_EQ(read(w, Row(c.oakesRow, "b")).rfind("(Oakes et al., 1990)", 0), 0u);
+        EXPECT_EQ(read(w, "ResultDens"), kDash);
+        EXPECT_EQ(read(w, "Density2"), "");
         fw::CloseAllWindows();
     }
 }

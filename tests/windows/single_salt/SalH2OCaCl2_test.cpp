@@ -140,7 +140,7 @@ TEST_F(SalH2OCaCl2Test, FailedDensitySolveShowsNoResult) {
     ASSERT_FALSE(Globals::Density_Oakes90_Checked(100.0, 0.0).ok);
     click(w, "calculate");
     EXPECT_EQ(read(w, "ResultDens"), " - ");
-    EXPECT_EQ(read(w, "Density2"), "g/cc");
+    EXPECT_EQ(read(w, "Density2"), "");  // " - " alone, without its unit
     // The Oakes fit gives -102734 mass % at 100 K: no composition either.
     EXPECT_EQ(read(w, "Result1"), " - ");
     EXPECT_EQ(read(w, "Result1b"), "(Oakes et al., 1990)*");

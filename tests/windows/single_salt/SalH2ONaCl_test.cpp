@@ -186,7 +186,7 @@ TEST_F(SalH2ONaClTest, FailedDensitySolveShowsNoResult) {
     click(w, "calculate");
     EXPECT_EQ(read(w, "ResultDens"), " - ");
     EXPECT_EQ(read(w, "Density1"), "* extra: density of aqueous solution (25 ˚C) =");
-    EXPECT_EQ(read(w, "Density2"), "g/cc");
+    EXPECT_EQ(read(w, "Density2"), "");  // " - " alone, without its unit
     EXPECT_EQ(read(w, "Result2b"), "(Oakes et al., 1990)*");
     // The closed-form rows still show what their fits give at 200 K where that is a composition
     // (Hall 43.25 mass %); Bodnar's 111.7 mass % is none.
@@ -218,7 +218,7 @@ TEST_F(SalH2ONaClTest, EntryWithoutNumberComputesNothing) {
             if (phase == std::string("Ice")) {
                 t["Density1"] = "* extra: density of aqueous solution (25 ˚C) =";
                 t["ResultDens"] = " - ";
-                t["Density2"] = "g/cc";
+                t["Density2"] = "";  // " - " alone, without its unit
             }
             EXPECT_EQ(shown(w), t);
             // The message fits the citation column as designed, without widening it.
