@@ -123,7 +123,7 @@ void Figure::dot(QPointF centre, qreal radius, const QPen& pen, const QBrush& br
     painter_->setPen(pen);
     painter_->setBrush(brush);
     painter_->drawEllipse(centre, radius, radius);
-    discs_.push_back({centre, radius + pen.widthF() / 2});
+    discs_.push_back({centre, radius + (pen.style() == Qt::NoPen ? 0 : pen.widthF() / 2)});
 }
 
 void Figure::mark(const QRectF& box, const QPen& pen, const QBrush& brush) {
@@ -193,10 +193,12 @@ bool Figure::touches(const TextBox& box, const TextBox* self) const {
     const qreal clear = kClearance;
     for (const Segment& s : segments_)
         if (SegmentNear(IntoText(box, s.a), IntoText(box, s.b), box.ink, clear + s.halfWidth)) return true;
-    for (const Disc& d : discs_)
-        if (box.ink.adjusted(-(clear + d.radius), -(clear + d.radius), clear + d.radius, clear + d.radius)
-                .contains(IntoText(box, d.centre)))
-            return true;
+    for (const Disc& d : discs_) {
+        const QPointF c = IntoText(box, d.centre);
+        const qreal dx = std::max({box.ink.left() - c.x(), 0.0, c.x() - box.ink.right()});
+        const qreal dy = std::max({box.ink.top() - c.y(), 0.0, c.y() - box.ink.bottom()});
+        if (std::hypot(dx, dy) < clear + d.radius) return true;
+    }
     for (const TextBox& other : texts_) {
         if (&other == self) continue;
         const QPolygonF c = other.corners();

@@ -78,17 +78,19 @@ void DrawFluidSystems(Figure& f) {
         {QStringLiteral("NaCl-KCl"), kNaCl, kKCl},
         {QStringLiteral("NaCl-CaCl") + sub2, kNaCl, kCaCl2},
     };
-    const qreal mark = 9, afterMark = 3.5, between = 6;
-    // The largest font at which the whole row fits.
-    QFont font = Sans(11);
+    const qreal mark = 7.5, afterMark = 2.2, between = 3.5;
+    // The largest font at which the whole row fits, a little narrower than the others.
+    QFont font;
     for (int px = 11; px > 6; --px) {
         font = Sans(px);
+        font.setStretch(QFont::SemiCondensed);
         const QFontMetricsF fm(font);
         qreal width = 0;
         for (const System& s : systems) width += mark + afterMark + fm.tightBoundingRect(s.name).width();
         width += between * 4;
         if (width <= f.size().width() - 2) break;
     }
+
     const QFontMetricsF fm(font);
     qreal total = between * 4;
     for (const System& s : systems) total += mark + afterMark + fm.tightBoundingRect(s.name).width();

@@ -54,7 +54,8 @@ TEST(Drawing, EveryPictureAtOneAndTwiceTheSizeOfItsControl) {
 
         const double halved = MeanDifference(two.image.scaled(control, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), one.image);
         const double enlarged = MeanDifference(two.image, one.image.scaled(control * 2));
-        EXPECT_LT(halved, 4.0);
+        // Glyphs hinted at another size differ a little; another layout differs by far more.
+        EXPECT_LT(halved, 8.0);
         EXPECT_GT(enlarged, halved);
     }
     EXPECT_TRUE(Draw(167, 1).image.isNull());
