@@ -1,6 +1,6 @@
 #include "app/Start1Window.h"
 
-#include "app/Pictures.h"
+#include "pictures/Pictures.h"
 #include "app/Start2Window.h"
 
 using fw::Kind;

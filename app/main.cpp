@@ -1,7 +1,7 @@
 // Start-up and shut-down of the calculator.
 #include "app/App.h"
 #include "app/MenuBar1.h"
-#include "app/Pictures.h"
+#include "pictures/Pictures.h"
 #include "app/Start1Window.h"
 #include "equations/Globals.h"
 #include "framework/Application.h"

@@ -1,6 +1,6 @@
 #include "windows/nacl_cacl2_salinity/Corrections.h"
 
-#include "app/Pictures.h"
+#include "pictures/Pictures.h"
 
 using fw::Kind;
 

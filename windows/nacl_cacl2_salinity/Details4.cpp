@@ -1,6 +1,6 @@
 #include "windows/nacl_cacl2_salinity/Details4.h"
 
-#include "app/Pictures.h"
+#include "pictures/Pictures.h"
 
 using fw::Kind;
 

@@ -1,6 +1,6 @@
 #include "windows/nacl_kcl/Cor3.h"
 
-#include "app/Pictures.h"
+#include "pictures/Pictures.h"
 #include "windows/nacl_kcl/NaClKClNoteTexts.h"
 
 using fw::Kind;

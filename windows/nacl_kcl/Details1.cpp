@@ -1,6 +1,6 @@
 #include "windows/nacl_kcl/Details1.h"
 
-#include "app/Pictures.h"
+#include "pictures/Pictures.h"
 
 using fw::Kind;
 

@@ -1,6 +1,6 @@
 #include "windows/nacl_kcl/TempH2ONaClKCl.h"
 
-#include "app/Pictures.h"
+#include "pictures/Pictures.h"
 #include "equations/Globals.h"
 #include "framework/Text.h"
 #include "windows/common/Display.h"

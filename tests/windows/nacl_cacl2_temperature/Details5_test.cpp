@@ -1,7 +1,7 @@
 // The note window of the H2O-NaCl-CaCl2 temperature window: its heading and its two pictures.
 #include "windows/nacl_cacl2_temperature/Details5.h"
 
-#include "app/Pictures.h"
+#include "pictures/Pictures.h"
 #include "tests/support/Driver.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // The note windows of the H2O-NaCl-KCl calculators: the phase diagram and the four correction
 // notes, each opened by its button in the salinity window, with fixed texts and a picture.
-#include "app/Pictures.h"
+#include "pictures/Pictures.h"
 #include "tests/support/Driver.h"
 #include "windows/nacl_kcl/Cor1.h"
 #include "windows/nacl_kcl/Cor2.h"

@@ -1,7 +1,7 @@
 // The H2O-NaCl-KCl temperature window as a user drives it: NaCl and KCl typed in one of three
 // units and converted live, a phase field chosen, and the dissolution temperature of that field
 // for the window's own composition.
-#include "app/Pictures.h"
+#include "pictures/Pictures.h"
 #include "equations/Globals.h"
 #include "framework/Text.h"
 #include "tests/support/Driver.h"

@@ -1,6 +1,7 @@
-#include "app/Pictures.h"
+#include "pictures/Pictures.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -16,15 +17,30 @@ constexpr int kLast = 181;
 // One cache per picture, by number.
 std::array<std::unique_ptr<QPixmap>, kLast - kFirst + 1> cache;
 
+// The drawing the screens need: 2 when any screen scales by more than 1 (a 2x drawing shown
+// smaller stays sharp at 1.25 or 1.5), else 1, so a 1x desktop never holds a 2x picture.
+int NeededScale() {
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    return ratio > 1.0 ? 2 : 1;
+}
+
+QString Path(int number, int scale) {
+    return scale == 1 ? QStringLiteral(":/pictures/%1.png").arg(number)
+                      : QStringLiteral(":/pictures/%1@%2x.png").arg(number).arg(scale);
+}
+
 const QPixmap* Picture(int number) {
     auto& slot = cache[static_cast<std::size_t>(number - kFirst)];
     if (!slot) {
-        const QString path = QStringLiteral(":/pictures/%1.png").arg(number);
+        int scale = NeededScale();
+        if (scale != 1 && !QFile::exists(Path(number, scale))) scale = 1;  // blurred, but shown
+        const QString path = Path(number, scale);
         if (!QFile::exists(path)) return nullptr;
         // Read directly, not through Qt's pixmap cache: this cache alone keeps the picture.
-        const QImage image(path);
+        QImage image(path);
         if (image.isNull()) return nullptr;  // present but unreadable: no picture
-        slot = std::make_unique<QPixmap>(QPixmap::fromImage(image));
+        image.setDevicePixelRatio(scale);
+        slot = std::make_unique<QPixmap>(QPixmap::fromImage(std::move(image)));
     }
     return slot.get();
 }
