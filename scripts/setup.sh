@@ -2,7 +2,7 @@
 # Installs the Debian packages the calculator needs to build, run and test.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-      googletest libbenchmark-dev fonts-dejavu-core fonts-liberation2
+      googletest libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
       fonts-urw-base35)
 missing=()
 for p in "${pkgs[@]}"; do
