@@ -191,6 +191,9 @@ TextBox Figure::measure(const QString& text, const QFont& font, const Spot& spot
 
 bool Figure::touches(const TextBox& box, const TextBox* self) const {
     const qreal clear = kClearance;
+    // The edge of the picture counts as a line: a text cut off by it is as unreadable.
+    if (!QRectF(QPointF(0, 0), QSizeF(size_)).adjusted(clear, clear, -clear, -clear).contains(box.bounds()))
+        return true;
     for (const Segment& s : segments_)
         if (SegmentNear(IntoText(box, s.a), IntoText(box, s.b), box.ink, clear + s.halfWidth)) return true;
     for (const Disc& d : discs_) {
@@ -326,7 +329,7 @@ TextBox Figure::placeWithLeader(QPointF from, const QString& text, const QFont& 
 QStringList Figure::faults() const {
     QStringList out;
     for (const TextBox& box : texts_)
-        if (touches(box, &box)) out << QStringLiteral("\"%1\" touches a line, a mark or a text").arg(box.text);
+        if (touches(box, &box)) out << QStringLiteral("\"%1\" touches a line, a mark, a text or the edge").arg(box.text);
     return out;
 }
 

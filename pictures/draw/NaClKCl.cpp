@@ -85,7 +85,7 @@ std::vector<Spot> Prefer(std::vector<Spot> first, QPointF at, qreal gap) {
 
 // 172: the fields of the H2O-NaCl-KCl temperature window with its numbered reference points.
 void DrawNaClKClFields(Figure& f) {
-    const Axes axes{QRectF(38.5, 10.5, 206, 185), 0, 30, 0, 25};
+    const Axes axes{QRectF(38.5, 10.5, 201, 177), 0, 30, 0, 25};
     axes.draw(f, 5, 5, {0, 10, 20, 30}, {0, 10, 20}, QStringLiteral("mass% NaCl"), QStringLiteral("mass% KCl"));
 
     const NaClKClPoints p = Points();
@@ -348,7 +348,7 @@ void DrawSolvus(Figure& f) {
 // 181: tielines of Bodnar et al. from the halite + sylvite cotectic liquid to the two solids of
 // the solvus at the same temperature, every 50 ˚C from 100 to 450 ˚C.
 void DrawTielines(Figure& f) {
-    const Axes axes{QRectF(52.5, 22.5, 580, 133), 0, 100, 30, 100};
+    const Axes axes{QRectF(52.5, 19.5, 580, 130), 0, 100, 30, 100};
     axes.draw(f, 10, 10, {0, 20, 40, 60, 80, 100}, {40, 60, 80, 100},
               QStringLiteral("mass% NaCl in NaCl + KCl"), QStringLiteral("mass% salts"));
     const double top = SolvusTop();

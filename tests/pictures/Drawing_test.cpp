@@ -61,7 +61,7 @@ TEST(Drawing, EveryPictureAtOneAndTwiceTheSizeOfItsControl) {
     EXPECT_TRUE(Draw(167, 1).image.isNull());
 }
 
-// The guard of every picture: a text touching anything kept is a fault, whatever its turn;
+// The guard of every picture: a text touching anything kept, or the edge, is a fault, whatever its turn;
 // grid lines are background.
 TEST(Figure, TextsStandClearOfLinesMarksAndEachOther) {
     const QFont font = Sans(12);
@@ -128,6 +128,12 @@ TEST(Figure, TextsStandClearOfLinesMarksAndEachOther) {
              f.grid(QPointF(40, 50), QPointF(140, 50), pen);
          },
          false},
+        {"a text cut off by the bottom edge",
+         [&](Figure& f) { f.text("mass% NaCl", font, Qt::black, {QPointF(100, 116), Qt::AlignHCenter | Qt::AlignTop}); },
+         true},
+        {"a text cut off by the right edge",
+         [&](Figure& f) { f.text("30", font, Qt::black, {QPointF(196, 60), Qt::AlignHCenter | Qt::AlignVCenter}); },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
