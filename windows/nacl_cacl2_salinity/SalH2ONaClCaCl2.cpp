@@ -249,8 +249,11 @@ void SalH2ONaClCaCl2::calculate_Action() {
     }
     const double Rc = run.Rc.value;
     // A fit far outside its range can give a cotectic or final liquid no solution has; those
-    // cells show " - " and the message says why.
-    bool inModel = showComposition(*this, Rc * run.Wc, (1 - Rc) * run.Wc, "Result1c", "Result2c");
+    // cells show " - " and the message says why. The final liquid is reached from the cotectic
+    // one, so a cotectic liquid that is none leaves no final composition either.
+    const bool cotecticShown =
+        showComposition(*this, Rc * run.Wc, (1 - Rc) * run.Wc, "Result1c", "Result2c");
+    bool inModel = cotecticShown;
 
     switch (run.final) {
     case nacl_cacl2::FinalOutcome::OverMaximum:
@@ -273,7 +276,7 @@ void SalH2ONaClCaCl2::calculate_Action() {
     const double wNaCl = run.Rf * run.Wf;
     const double wCaCl2 = (1 - run.Rf) * run.Wf;
     const double wWater = (100 - wNaCl) - wCaCl2;
-    if (showComposition(*this, wNaCl, wCaCl2, "Result1", "Result2")) {
+    if (cotecticShown && showComposition(*this, wNaCl, wCaCl2, "Result1", "Result2")) {
         setText("Result1b",
                 display::Molality(Globals::Molality(1, wNaCl, wWater), wNaCl, wWater));
         setText("Result2b",
@@ -282,8 +285,7 @@ void SalH2ONaClCaCl2::calculate_Action() {
         setText("Result1a", display::Percent(Globals::Amount(1, wNaCl, 0.0, wCaCl2) * 100));
         setText("Result2a", display::Percent(Globals::Amount(3, wNaCl, 0.0, wCaCl2) * 100));
     } else {
-        for (const char* name : {"Result1a", "Result2a", "Result1b", "Result2b"})
-            setText(name, display::kNoResult);
+        setFinal(*this, display::kNoResult);
         inModel = false;
     }
     if (inModel) {

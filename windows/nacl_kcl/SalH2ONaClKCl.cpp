@@ -137,6 +137,7 @@ struct Run {
     double rS = 0, WS = 0;    // remaining solid
     bool solidKnown = true;   // false above the solvus, where the model names no solid
     bool outsideModel = false;  // a computed composition was no composition and is not shown
+    bool cotecticShown = true;  // the cotectic liquid, from which the final one is reached, is one
     double Tmax = 0;          // highest final temperature of the last final-phase step, K
     double rF = 0, WF = 0;    // bulk composition
     enum Error { None, AboveMaximum, AboveHundred, NoBulk } error = None;
@@ -154,6 +155,7 @@ void cotectic(fw::Window& w, Run& run, int code) {
     // Far outside its range the cotectic fit gives salt contents no liquid has.
     const bool shown = entry::IsComposition(wNaCl, wKCl);
     if (!shown) run.outsideModel = true;
+    run.cotecticShown = shown;
     w.setText("Result1c", shown ? display::Percent(wNaCl) : display::kNoResult);
     w.setText("Result2c", shown ? display::Percent(wKCl) : display::kNoResult);
 }
@@ -441,7 +443,8 @@ void SalH2ONaClKCl::calculate_Action() {
             const double wNaCl = run.rF * run.WF;
             const double wKCl = (1 - run.rF) * run.WF;
             const double water = 100 - wNaCl - wKCl;
-            if (entry::IsComposition(wNaCl, wKCl)) {
+            // The final liquid is reached from the cotectic one: without that, there is none.
+            if (run.cotecticShown && entry::IsComposition(wNaCl, wKCl)) {
                 setText("Result1", display::Percent(wNaCl));
                 setText("Result2", display::Percent(wKCl));
                 setText("Result1b",

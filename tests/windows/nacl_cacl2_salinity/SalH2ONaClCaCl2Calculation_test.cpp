@@ -353,7 +353,8 @@ TEST_F(SalH2ONaClCaCl2CalculationTest, CompositionOutsideTheModelNoResult) {
          true, false, "outside the range of the model"},
         {"3 cotectic out of range, ice last", "IA", "1", {"0", "-36", nullptr}, true, false,
          warning.c_str()},
-        {"8 cotectic above 100 %", "HHA", "3", {"310", nullptr, "-8"}, false, true, warning.c_str()},
+        // The final liquid is reached from the cotectic one: none without it.
+        {"8 cotectic above 100 %", "HHA", "3", {"310", nullptr, "-8"}, false, false, warning.c_str()},
         {"9 both above 100 %", "HHA", "23", {nullptr, "150", "750"}, false, false,
          warning.c_str()},
     };

@@ -769,9 +769,9 @@ TEST_F(SalH2ONaClKClTest, ACompositionNoSolutionHasIsNotShown) {
     constexpr const char* kBlank[] = {"Result1", "Result2", "Result1a", "Result2a", "Result1b",
                                       "Result2b"};
     const Case cases[] = {
-        // Cotectic KCl 609.75 mass %; the ice surface still gives a liquid.
+        // Cotectic KCl 609.75 mass %: no liquid, so no final one reached from it either.
         {"ice + hydrohalite at -100", "IHH", "none", "-60", "-100", nullptr,
-         {1, -100 + K, 1, -60 + K, 0.0, 0.0}, true, nullptr},
+         {1, -100 + K, 1, -60 + K, 0.0, 0.0}, false, nullptr},
         // A negative cotectic salinity, and a bulk with negative KCl.
         {"hydrohalite + sylvite at -200", "HHS", "none", "-10", "-200", nullptr,
          {3, -200 + K, 2, -10 + K, 1.0, kHydrohalite}, false, nullptr},
