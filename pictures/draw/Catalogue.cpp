@@ -2,8 +2,8 @@
 
 namespace drawing {
 
-const std::vector<PictureSpec>& Catalogue() {
-    static const std::vector<PictureSpec> pictures = {
+const std::vector<Recipe>& Catalogue() {
+    static const std::vector<Recipe> pictures = {
         {168, {368, 87}, DrawLogo},
         {169, {202, 20}, DrawFluidSystems},
         {170, {472, 416}, DrawNaClKClPhases},
@@ -23,10 +23,10 @@ const std::vector<PictureSpec>& Catalogue() {
 }
 
 Drawn Draw(int number, int scale) {
-    for (const PictureSpec& spec : Catalogue()) {
-        if (spec.number != number) continue;
-        Figure figure(spec.size, scale);
-        spec.draw(figure);
+    for (const Recipe& recipe : Catalogue()) {
+        if (recipe.number != number) continue;
+        Figure figure(recipe.size, scale);
+        recipe.draw(figure);
         Drawn out;
         out.faults = figure.faults();
         out.image = figure.finish();

@@ -12,14 +12,14 @@
 
 namespace drawing {
 
-struct PictureSpec {
+struct Recipe {
     int number;
     QSize size;  // logical pixels: the size of the control that shows the picture
     void (*draw)(Figure&);
 };
 
 // 168 to 181, in order.
-const std::vector<PictureSpec>& Catalogue();
+const std::vector<Recipe>& Catalogue();
 
 struct Drawn {
     QImage image;       // size x scale pixels, device pixel ratio = scale

@@ -51,12 +51,12 @@ int main(int argc, char** argv) {
 
     QTextStream err(stderr);
     int faults = 0;
-    for (const drawing::PictureSpec& spec : drawing::Catalogue()) {
-        if (!only.empty() && !only.count(spec.number)) continue;
+    for (const drawing::Recipe& recipe : drawing::Catalogue()) {
+        if (!only.empty() && !only.count(recipe.number)) continue;
         for (int scale : {1, 2}) {
-            const drawing::Drawn drawn = drawing::Draw(spec.number, scale);
-            const QString name = scale == 1 ? QStringLiteral("%1.png").arg(spec.number)
-                                            : QStringLiteral("%1@%2x.png").arg(spec.number).arg(scale);
+            const drawing::Drawn drawn = drawing::Draw(recipe.number, scale);
+            const QString name = scale == 1 ? QStringLiteral("%1.png").arg(recipe.number)
+                                            : QStringLiteral("%1@%2x.png").arg(recipe.number).arg(scale);
             const QString path = QDir(folder).filePath(name);
             if (!drawn.image.save(path, "PNG")) {
                 err << "draw_pictures: cannot write " << path << "\n";

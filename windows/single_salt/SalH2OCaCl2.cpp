@@ -4,6 +4,7 @@
 #include "framework/Text.h"
 #include "windows/common/Display.h"
 #include "windows/common/Entry.h"
+#include "windows/single_salt/DensityLine.h"
 #include "windows/single_salt/Baumgartner.h"
 #include "windows/single_salt/BaumgartnerText.h"
 #include "windows/single_salt/Data2.h"
@@ -34,8 +35,6 @@ constexpr const char* kSinjariteLimits = "+45.1 to +175.5 ˚C";
 
 constexpr const char* kOakes = "(Oakes et al., 1990)*";
 constexpr const char* kSteele = "(Steele.. et al., 2011)";
-constexpr const char* kDensityText = "* extra: density of aqueous solution (25 ˚C) =";
-constexpr const char* kDensityUnit = "g/cc";
 // Written into the citation column of row 1 when the entry holds no number.
 constexpr const char* kNoTemperature = "enter a temperature";
 
@@ -64,14 +63,6 @@ void noResultRow(fw::Window& w, const ResultRow& row) {
     w.setText(row.mass, display::kNoResult);
     w.setText(row.molality, display::kNoResult);
     w.setText(row.citation, "");
-}
-
-// The density line: the density at 25 ˚C of the liquid of the Oakes row. A density that cannot
-// be given is " - " alone, without its unit.
-void showDensity(fw::Window& w, const Globals::Checked& rho) {
-    w.setText("Density1", kDensityText);
-    w.setText("ResultDens", rho.ok ? fw::Str(rho.value) : display::kNoResult);
-    w.setText("Density2", rho.ok ? kDensityUnit : "");
 }
 
 // Every result, the density line and any message.
@@ -217,7 +208,7 @@ void SalH2OCaCl2::calculate_Action() {
         // A density solve that fails gives 0.0, which is no density; and where the Oakes mass %
         // is no composition there is no liquid to have one.
         const bool liquid = haveTemperature && display::IsPercent(oakes);
-        showDensity(*this,
+        ShowDensity(*this,
                     liquid ? Globals::Density_Oakes90_Checked(T, 0.0) : Globals::Checked{});
         if (haveTemperature)
             fillRow(*this, kRow2, Globals::Mass_Steele2011(1, T, 0.0), kSteele);

@@ -4,6 +4,7 @@
 #include "framework/Text.h"
 #include "windows/common/Display.h"
 #include "windows/common/Entry.h"
+#include "windows/single_salt/DensityLine.h"
 #include "windows/single_salt/Data1.h"
 
 #include <string>
@@ -29,8 +30,6 @@ constexpr const char* kIceLimits = "0 to -21.2 ˚C";
 constexpr const char* kHydrohaliteLimits = "+0.1 to -21.2 ˚C";
 constexpr const char* kHaliteLimits = "+0.1 to 801 ˚C";
 
-constexpr const char* kDensityText = "* extra: density of aqueous solution (25 ˚C) =";
-constexpr const char* kDensityUnit = "g/cc";
 // Written into the citation column of row 1 when the entry holds no number.
 constexpr const char* kNoTemperature = "enter a temperature";
 
@@ -73,14 +72,6 @@ void emptyDensityLine(fw::Window& w) {
     w.setText("Density1", "");
     w.setText("ResultDens", "");
     w.setText("Density2", "");
-}
-
-// The density line: the density at 25 ˚C of the liquid of the Oakes row. A density that cannot
-// be given is " - " alone, without its unit.
-void showDensity(fw::Window& w, const Globals::Checked& rho) {
-    w.setText("Density1", kDensityText);
-    w.setText("ResultDens", rho.ok ? fw::Str(rho.value) : display::kNoResult);
-    w.setText("Density2", rho.ok ? kDensityUnit : "");
 }
 
 // Hydrohalite and halite fill rows 1 and 2 only.
@@ -212,7 +203,7 @@ void SalH2ONaCl::calculate_Action() {
         // A density solve that fails gives 0.0, which is no density; and where the Oakes mass %
         // is no composition there is no liquid to have one.
         const bool liquid = haveTemperature && display::IsPercent(oakes);
-        showDensity(*this,
+        ShowDensity(*this,
                     liquid ? Globals::Density_Oakes90_Checked(T, 1.0) : Globals::Checked{});
     }
     if (value("Hydrohalite")) {
