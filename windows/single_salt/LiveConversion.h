@@ -30,9 +30,10 @@ inline constexpr SaltUnits kKClUnits{2, 74.57143, 7457.143000000001, "massKCl", 
 // at the start of "calculate".
 bool LiveConversion(fw::Window& window, const SaltUnits& salt);
 
-// A unit radio of a single-salt temperature window. When `radio` is on, the unit label
-// `StaticText1` shows `unitLabel` and every control of `cleared` is emptied, in order. Nothing
-// is converted: the user types the composition again in the new unit.
+// A unit radio that relabels an entry (a composition unit, or ˚C / K in the salinity windows).
+// When `radio` is on, the unit label `StaticText1` shows `unitLabel` and every control of
+// `cleared` is emptied, in order: what was computed for the old unit no longer belongs to the
+// entry. Nothing is converted: the entry keeps its text in the new unit.
 void ChangeUnit(fw::Window& window, const char* radio, const char* unitLabel,
                 std::initializer_list<const char*> cleared);
 

@@ -5,6 +5,7 @@
 #include "windows/common/Display.h"
 #include "windows/common/Entry.h"
 #include "windows/single_salt/DensityLine.h"
+#include "windows/single_salt/LiveConversion.h"
 #include "windows/single_salt/Baumgartner.h"
 #include "windows/single_salt/BaumgartnerText.h"
 #include "windows/single_salt/Data2.h"
@@ -37,6 +38,12 @@ constexpr const char* kOakes = "(Oakes et al., 1990)*";
 constexpr const char* kSteele = "(Steele.. et al., 2011)";
 // Written into the citation column of row 1 when the entry holds no number.
 constexpr const char* kNoTemperature = "enter a temperature";
+// Every result and the density line: what a unit change makes meaningless (the entry stays but
+// now means another temperature).
+constexpr std::initializer_list<const char*> kResults = {
+    "Result1", "Result1a", "Result1b", "Result2", "Result2a", "Result2b",
+    "Density1", "Density2", "ResultDens",
+};
 
 constexpr std::int32_t kCaCl2 = 3;
 
@@ -67,9 +74,7 @@ void noResultRow(fw::Window& w, const ResultRow& row) {
 
 // Every result, the density line and any message.
 void emptyResults(fw::Window& w) {
-    for (const char* name : {"Result1", "Result1a", "Result1b", "Result2", "Result2a", "Result2b",
-                             "Density1", "Density2", "ResultDens"})
-        w.setText(name, "");
+    for (const char* name : kResults) w.setText(name, "");
 }
 
 // A phase radio switched on: new limits, and nothing left of the previous phase.
@@ -79,12 +84,6 @@ void startPhase(fw::Window& w, const char* limits) {
     emptyResults(w);
 }
 
-// A unit radio switched on: the entry stays but now means another temperature, so nothing
-// computed for the old unit may stand beside it.
-void startUnit(fw::Window& w, const char* unitLabel) {
-    w.setText("StaticText1", unitLabel);
-    emptyResults(w);
-}
 
 // Antarcticite, tetrahydrate and sinjarite: one model, row 1 only. `why` says what is missing
 // when there is no temperature.
@@ -148,11 +147,11 @@ SalH2OCaCl2::SalH2OCaCl2()
 }
 
 void SalH2OCaCl2::Celsius_Action() {
-    if (value("Celsius")) startUnit(*this, "˚Celsius");
+    ChangeUnit(*this, "Celsius", "˚Celsius", kResults);
 }
 
 void SalH2OCaCl2::Kelvin_Action() {
-    if (value("Kelvin")) startUnit(*this, "Kelvin");
+    ChangeUnit(*this, "Kelvin", "Kelvin", kResults);
 }
 
 void SalH2OCaCl2::Ice_Action() {

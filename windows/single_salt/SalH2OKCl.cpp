@@ -4,6 +4,7 @@
 #include "framework/Text.h"
 #include "windows/common/Display.h"
 #include "windows/common/Entry.h"
+#include "windows/single_salt/LiveConversion.h"
 #include "windows/single_salt/Data3.h"
 
 #include <string>
@@ -26,19 +27,17 @@ constexpr const char* kIceLimits = "0 to -10.7 ˚C";
 constexpr const char* kSylviteLimits = "-10.7 to 770 ˚C";
 // Written into the citation column of the row when the entry holds no number.
 constexpr const char* kNoTemperature = "enter a temperature";
+// The row: what a unit change makes meaningless (the entry stays but now means another
+// temperature).
+constexpr std::initializer_list<const char*> kResults = {"Result1", "Result1a", "Result1b"};
 
 // A phase radio switched on: new limits, and nothing left of the previous phase.
 void startPhase(fw::Window& w, const char* limits) {
     w.setText("Limits1", limits);
-    for (const char* name : {"dataEntry1", "Result1", "Result1a", "Result1b"}) w.setText(name, "");
+    w.setText("dataEntry1", "");
+    for (const char* name : kResults) w.setText(name, "");
 }
 
-// A unit radio switched on: the entry stays but now means another temperature, so the row
-// computed for the old unit goes.
-void startUnit(fw::Window& w, const char* unitLabel) {
-    w.setText("StaticText1", unitLabel);
-    for (const char* name : {"Result1", "Result1a", "Result1b"}) w.setText(name, "");
-}
 
 // The molality follows the model's mass % itself, not the text shown for it. A mass % outside 0
 // to 100 is no composition and shows " - ", as does a molality where no water is left; the
@@ -102,11 +101,11 @@ void SalH2OKCl::Sylvite_Action() {
 }
 
 void SalH2OKCl::Kelvin_Action() {
-    if (value("Kelvin")) startUnit(*this, "Kelvin");
+    ChangeUnit(*this, "Kelvin", "Kelvin", kResults);
 }
 
 void SalH2OKCl::Celsius_Action() {
-    if (value("Celsius")) startUnit(*this, "˚Celsius");
+    ChangeUnit(*this, "Celsius", "˚Celsius", kResults);
 }
 
 void SalH2OKCl::calculate_Action() {

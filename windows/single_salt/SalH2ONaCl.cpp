@@ -5,6 +5,7 @@
 #include "windows/common/Display.h"
 #include "windows/common/Entry.h"
 #include "windows/single_salt/DensityLine.h"
+#include "windows/single_salt/LiveConversion.h"
 #include "windows/single_salt/Data1.h"
 
 #include <string>
@@ -32,6 +33,12 @@ constexpr const char* kHaliteLimits = "+0.1 to 801 ˚C";
 
 // Written into the citation column of row 1 when the entry holds no number.
 constexpr const char* kNoTemperature = "enter a temperature";
+// Every result and the density line: what a unit change makes meaningless (the entry stays but
+// now means another temperature).
+constexpr std::initializer_list<const char*> kResults = {
+    "Result1",  "Result1a", "Result1b", "Result2",  "Result2a", "Result2b", "Result3", "Result3a",
+    "Result3b", "Result4",  "Result4a", "Result4b", "Density1", "ResultDens", "Density2",
+};
 
 struct ResultRow {
     const char* mass;      // mass % NaCl
@@ -83,10 +90,7 @@ void emptyRows3And4AndDensity(fw::Window& w) {
 
 // Every result, the density line and any message.
 void emptyResults(fw::Window& w) {
-    for (const ResultRow& row : kRows) emptyRow(w, row);
-    w.setText("Density1", "");
-    w.setText("Density2", "");
-    w.setText("ResultDens", "");
+    for (const char* name : kResults) w.setText(name, "");
 }
 
 // A phase radio switched on: new limits, and nothing left of the previous phase.
@@ -96,12 +100,6 @@ void startPhase(fw::Window& w, const char* limits) {
     emptyResults(w);
 }
 
-// A unit radio switched on: the entry stays but now means another temperature, so nothing
-// computed for the old unit may stand beside it.
-void startUnit(fw::Window& w, const char* unitLabel) {
-    w.setText("StaticText1", unitLabel);
-    emptyResults(w);
-}
 
 }  // namespace
 
@@ -173,11 +171,11 @@ void SalH2ONaCl::Halite_Action() {
 }
 
 void SalH2ONaCl::Kelvin_Action() {
-    if (value("Kelvin")) startUnit(*this, "Kelvin");
+    ChangeUnit(*this, "Kelvin", "Kelvin", kResults);
 }
 
 void SalH2ONaCl::Celsius_Action() {
-    if (value("Celsius")) startUnit(*this, "˚Celsius");
+    ChangeUnit(*this, "Celsius", "˚Celsius", kResults);
 }
 
 void SalH2ONaCl::calculate_Action() {
@@ -232,10 +230,7 @@ void SalH2ONaCl::calculate_Action() {
 
 void SalH2ONaCl::clearALL_Action() {
     setText("dataEntry1", "");
-    for (const char* name : {"Result1", "Result2", "Result3", "Result4", "Result1a", "Result2a",
-                             "Result3a", "Result4a", "Result1b", "Result2b", "Result3b",
-                             "Result4b", "Density1", "ResultDens", "Density2"})
-        setText(name, "");
+    emptyResults(*this);
 }
 
 void SalH2ONaCl::data_Action() {
